@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "problems/common/problem_pair.h"
+
+namespace xingya::problems {
+
+// Uniform whole number in lo..hi, both included.
+using UniformInt = std::function<long long(long long lo, long long hi)>;
+
+// The entries of the free-setting window, as typed.
+struct FreeSettingInput {
+  struct Range {
+    std::string low;
+    std::string high;
+  };
+  std::array<Range, 5> operands;         // a to e; an operand is drawn when both texts are filled
+  std::array<std::string, 4> operators;  // "+", "-", "*", "/" (or "x", "÷"); empty: not chosen
+  std::string count;
+  std::string result_min = "0";
+  std::string result_max;
+};
+
+enum class FreeSettingErrorKind {
+  Count,    // shown in a message box titled kFreeSettingCountTitle; nothing else happens
+  Setting,  // the sheet fails: status pane text and the warning cue
+};
+
+struct FreeSettingError {
+  FreeSettingErrorKind kind;
+  std::string message;
+};
+
+inline constexpr const char* kFreeSettingCountTitle = "信息提示";
+inline constexpr const char* kCountTooLargeMessage = "出题数量不能超过100，请重试！";
+inline constexpr const char* kCountInvalidMessage = "出题数量必须是1到100之间的整数，请重试！";
+inline constexpr const char* kSettingErrorMessage = "设置错误，无法正确出题，请检查后再试！";
+
+inline constexpr int kFreeSettingMaxCount = 100;
+
+// Draws in a row that add no problem before a sheet gives up with the setting error: a result
+// range that no operand values reach must end, not hang.
+inline constexpr long long kFreeSettingMaxMisses = 2'000'000;
+
+struct FreeSettingSheet {
+  std::vector<ProblemPair> problems;  // question "3+4=", answer "3+4=7"; empty on error
+  std::optional<FreeSettingError> error;
+
+  bool ok() const { return !error.has_value(); }
+};
+
+// Checks every entry that does not depend on the draw, so the window can refuse before it opens
+// a workbook. The count comes first (kind Count), then the rest (kind Setting).
+std::optional<FreeSettingError> validate_free_setting(const FreeSettingInput& input);
+
+// Draws one sheet: chains of the operands in use joined by the chosen operators, kept only when
+// their value lies in the result range. A zero divisor ends the sheet with the setting error; a
+// draw whose whole-number arithmetic would overflow is discarded.
+FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformInt& uniform,
+                                   long long max_misses = kFreeSettingMaxMisses);
+
+}  // namespace xingya::problems
