@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-openpyxl
-  cups printer-driver-cups-pdf
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -10,8 +10,9 @@ class QPainter;
 
 namespace xingya::platform {
 
-// Draws every page of a print job. The device is already on A4 portrait; the callback calls
-// device.newPage() between pages and returns false when drawing failed.
+// Draws every page of a print job. The device is already on A4 portrait and covers the whole
+// sheet (no page margins: the drawing keeps its own); the callback calls device.newPage()
+// between pages and returns false when drawing failed.
 using PagePainter = std::function<bool(QPagedPaintDevice& device, QPainter& painter)>;
 
 class Printers {
