@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "problems/common/options.h"
+#include "problems/common/problem_pair.h"
+#include "problems/common/random.h"
+
+namespace xingya::problems {
+
+// Operator characters of every problem text: ASCII "+", "-", lowercase "x", and U+00F7.
+inline constexpr std::string_view kPlus = "+";
+inline constexpr std::string_view kMinus = "-";
+inline constexpr std::string_view kTimes = "x";
+inline constexpr std::string_view kDivide = "÷";
+
+// The blank of a fill-in question: brackets round three spaces.
+inline constexpr std::string_view kBlank = "(   )";
+
+// What wording a problem needs besides its numbers. A form may draw (which number is blank,
+// which operator is removed), and draws only once the problem is sure to be kept.
+struct FormContext {
+  TextMode mode;
+  OperatorDifficulty difficulty;
+  Random& random;
+};
+
+// Puts one accepted draw into words in the context's text mode.
+using Wording = std::function<ProblemPair(const FormContext&)>;
+
+// "( 7 )": the answer's filled blank.
+std::string filled(std::int64_t n);
+
+// The default two-operand forms: plain "A op B = ", 填空 (draw 1..2), 算式+填空 (draw 1..3)
+// and 填运算符 (no draw; the operator leaves two spaces).
+ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b, std::int64_t x,
+                             const FormContext& context);
+
+// The default three-operand forms: plain "A op1 B op2 C =", 填空 (draw 1..3), 算式+填空
+// (draw 1..4) and 填运算符 (draw 1..2 whatever the difficulty; 低 removes the operator the
+// draw names the other of, 高 removes both).
+ProblemPair three_operand_pair(std::int64_t a, std::string_view op1, std::int64_t b,
+                               std::string_view op2, std::int64_t c, std::int64_t x,
+                               const FormContext& context);
+
+// The same forms as deferred wordings, for a block to hand back once its test passes.
+Wording two_operand(std::int64_t a, std::string_view op, std::int64_t b, std::int64_t x);
+Wording three_operand(std::int64_t a, std::string_view op1, std::int64_t b, std::string_view op2,
+                      std::int64_t c, std::int64_t x);
+
+}  // namespace xingya::problems

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "problems/common/forms.h"
+#include "problems/common/options.h"
+#include "problems/common/random.h"
+#include "problems/common/range_value.h"
+
+namespace xingya::problems {
+
+// What a block sees while it draws. Options are a snapshot, so reading them here is reading
+// them "at every draw".
+struct BlockContext {
+  Random& random;
+  const Options& options;
+  // Lower bound of the operand draws of a type that reads "除 '0'": 1 when it is ticked,
+  // else 0. Always 0 for a type that does not read it (those use fixed bounds).
+  std::int64_t floor = 0;
+  // The type's range values, checked and read as numbers, in the order of TypeEntry::ranges.
+  std::vector<std::int64_t> ranges;
+
+  std::int64_t range(std::size_t i = 0) const { return ranges.at(i); }
+};
+
+// One problem block: fresh operand draws and the acceptance test. Returns the wording of the
+// accepted problem, or nothing when the test fails. It must not form text itself: the frame
+// words the problem only when the page still has room, so form draws follow the test.
+using Block = std::function<std::optional<Wording>(BlockContext&)>;
+
+// Drawn at the start of every pass of a type that has one: bit i set runs block i this pass
+// (in the fixed order). Without a selector every block runs in every pass.
+using Selector = std::function<std::uint64_t(BlockContext&)>;
+
+// The type title (A1, file name, status line, list log), from the options' range texts.
+using TitleFunction = std::function<std::string(const Options&)>;
+
+// A typed bound: its key in Options::ranges and what the type's blocks can satisfy.
+struct RangeRule {
+  std::string key;     // e.g. number_a_in10_jia
+  std::string preset;  // what the range dialog fills in when it opens
+  // Smallest value with which some draw can pass, under the given options.
+  std::function<std::int64_t(const Options&)> minimum = [](const Options&) { return 0; };
+  std::int64_t maximum = kRangeMaximum;
+};
+
+// The sheet the single-type frame writes. Families with other sheets add their kind here.
+enum class SheetLayout { Standard };
+
+// The mixed-sheet variants of a type: four (super_<id>_1 .. _4, one per text mode), a single
+// one that writes the type's only form (super_<id>), or none (no mixed-sheet form).
+enum class VariantForms { FourModes, Single, None };
+
+struct TypeEntry {
+  std::string id;     // the single-type generator's name, e.g. in10_jia
+  std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
+  TitleFunction title;
+  std::vector<Block> blocks;  // in pass order
+  Selector selector;          // empty: every block in every pass
+  bool reads_chu0 = false;
+  std::vector<RangeRule> ranges;
+  SheetLayout layout = SheetLayout::Standard;
+  VariantForms variants = VariantForms::FourModes;
+  // The single variant's name when it is not super_<id> (e.g. a quiz-only variant).
+  std::string single_variant_name;
+  std::size_t per_page = 100;  // problems drawn per page by the single-type frame
+};
+
+// A title that does not depend on the options.
+TitleFunction fixed_title(std::string title);
+
+// The range value's text exactly as typed, followed by suffix: "08" + "以内加法".
+TitleFunction range_title(std::string key, std::string suffix);
+
+}  // namespace xingya::problems

@@ -1,0 +1,117 @@
+#include "problems/grade1/within10.h"
+
+#include <utility>
+
+namespace xingya::problems::grade1 {
+namespace {
+
+using Draw = std::optional<Wording>;
+
+std::int64_t floor_of(const Options& options) { return options.chu0 ? 1 : 0; }
+
+// Operands up to 9 only, so sums stop at 18 whatever N is.
+Draw addition(BlockContext& c) {
+  const auto a = c.random.uniform(c.floor, 9);
+  const auto b = c.random.uniform(c.floor, 9);
+  if (a + b > c.range()) return std::nullopt;
+  return two_operand(a, kPlus, b, a + b);
+}
+
+// Both numbers up to N, the difference never above 10.
+Draw subtraction(BlockContext& c) {
+  const auto a = c.random.uniform(c.floor, c.range());
+  const auto b = c.random.uniform(c.floor, c.range());
+  if (a - b < 0 || a - b > 10) return std::nullopt;
+  return two_operand(a, kMinus, b, a - b);
+}
+
+struct Three {
+  std::int64_t a, b, c;
+};
+
+Three draw_three(BlockContext& c) {
+  const auto a = c.random.uniform(c.floor, 10);
+  const auto b = c.random.uniform(c.floor, 10);
+  const auto d = c.random.uniform(c.floor, 10);
+  return {a, b, d};
+}
+
+bool within10(std::int64_t x) { return x >= 0 && x <= 10; }
+
+Draw chain_addition(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (a + b + d > 10) return std::nullopt;
+  return three_operand(a, kPlus, b, kPlus, d, a + b + d);
+}
+
+Draw chain_subtraction(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (!within10(a - b - d)) return std::nullopt;
+  return three_operand(a, kMinus, b, kMinus, d, a - b - d);
+}
+
+Draw add_then_subtract(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (a + b > 10 || !within10(a + b - d)) return std::nullopt;
+  return three_operand(a, kPlus, b, kMinus, d, a + b - d);
+}
+
+Draw subtract_then_add(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (a - b < 0 || !within10(a - b + d)) return std::nullopt;
+  return three_operand(a, kMinus, b, kPlus, d, a - b + d);
+}
+
+// With the floor f every addend is at least f, so a sum needs N >= 2f; subtraction draws
+// from f..N, which is empty below f.
+RangeRule range_rule(std::string key, bool addition_only) {
+  RangeRule rule;
+  rule.key = std::move(key);
+  rule.preset = "10";
+  if (addition_only) {
+    rule.minimum = [](const Options& o) { return 2 * floor_of(o); };
+  } else {
+    rule.minimum = floor_of;
+  }
+  return rule;
+}
+
+TypeEntry entry(std::string id, std::string label, TitleFunction title, std::vector<Block> blocks) {
+  TypeEntry e;
+  e.id = std::move(id);
+  e.label = std::move(label);
+  e.title = std::move(title);
+  e.blocks = std::move(blocks);
+  e.reads_chu0 = true;
+  return e;
+}
+
+TypeEntry range_entry(std::string id, std::string label, std::string suffix,
+                      std::vector<Block> blocks, bool addition_only) {
+  std::string key = "number_a_" + id;
+  TypeEntry e = entry(std::move(id), std::move(label), range_title(key, std::move(suffix)),
+                      std::move(blocks));
+  e.ranges.push_back(range_rule(std::move(key), addition_only));
+  return e;
+}
+
+}  // namespace
+
+void register_within10(Registry& registry) {
+  registry.add(range_entry("in10_jia", "10以内-加法", "以内加法", {addition}, true));
+  registry.add(range_entry("in10_jian", "10以内-减法", "以内减法", {subtraction}, false));
+  registry.add(range_entry("in10_jia_and_jian", "10以内-加法减法混合", "以内加法减法混合",
+                           {addition, subtraction}, false));
+  registry.add(
+      entry("in10_lianjia", "10以内-连续加法", fixed_title("10以内连续加法"), {chain_addition}));
+  registry.add(entry("in10_lianjian", "10以内-连续减法", fixed_title("10以内连续减法"),
+                     {chain_subtraction}));
+  registry.add(entry("in10_lianjia_and_lianjian", "10以内-连续加法连续减法混合",
+                     fixed_title("10以内连续加法连续减法混合"),
+                     {chain_addition, chain_subtraction}));
+  registry.add(entry("in10_lianjia_and_lianjian_ronghe", "10以内-连续加法连续减法融合",
+                     fixed_title("10以内连续加法连续减法融合"),
+                     {add_then_subtract, subtract_then_add}));
+}
+
+}  // namespace xingya::problems::grade1
