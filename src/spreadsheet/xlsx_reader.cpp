@@ -1,0 +1,485 @@
+#include "spreadsheet/xlsx_reader.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spreadsheet/error.h"
+#include "spreadsheet/workbook.h"
+
+namespace xingya::sheet {
+namespace {
+
+constexpr unsigned kXmlParse = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// --- small XML helpers: element names may carry any namespace prefix ---
+
+std::string_view local_name(const char* name) {
+  std::string_view n(name);
+  auto colon = n.find(':');
+  return colon == std::string_view::npos ? n : n.substr(colon + 1);
+}
+
+pugi::xml_node child(pugi::xml_node node, std::string_view name) {
+  for (pugi::xml_node c : node.children()) {
+    if (c.type() == pugi::node_element && local_name(c.name()) == name) return c;
+  }
+  return {};
+}
+
+template <class F>
+void for_each_child(pugi::xml_node node, std::string_view name, F f) {
+  for (pugi::xml_node c : node.children()) {
+    if (c.type() == pugi::node_element && local_name(c.name()) == name) f(c);
+  }
+}
+
+// The relationship id of a part reference ("r:id", whatever the prefix).
+std::string_view relationship_id(pugi::xml_node node) {
+  for (pugi::xml_attribute a : node.attributes()) {
+    std::string_view name(a.name());
+    if (name.find(':') != std::string_view::npos && local_name(a.name()) == "id") return a.value();
+  }
+  return {};
+}
+
+std::optional<double> number_attr(pugi::xml_node node, const char* name) {
+  pugi::xml_attribute a = node.attribute(name);
+  if (!a) return std::nullopt;
+  std::string_view v(a.value());
+  double d = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+  if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+// Whole numbers (ids, indexes, row and column numbers); anything else reads as missing.
+std::optional<long long> int_attr(pugi::xml_node node, const char* name) {
+  pugi::xml_attribute a = node.attribute(name);
+  if (!a) return std::nullopt;
+  std::string_view v(a.value());
+  long long n = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+  return n;
+}
+
+bool bool_attr(pugi::xml_node node, const char* name, bool fallback) {
+  pugi::xml_attribute a = node.attribute(name);
+  if (!a) return fallback;
+  std::string_view v(a.value());
+  return v == "1" || v == "true";
+}
+
+// Text of a <t> run or a string item (<si>, <is>) with its rich-text runs, with the file
+// format's _xHHHH_ escapes undone.
+std::string unescape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
+      unsigned code = 0;
+      auto [end, ec] = std::from_chars(s.data() + i + 2, s.data() + i + 6, code, 16);
+      if (ec == std::errc() && end == s.data() + i + 6) {
+        if (code < 0x80) {
+          out += static_cast<char>(code);
+        } else if (code < 0x800) {
+          out += static_cast<char>(0xC0 | (code >> 6));
+          out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+          out += static_cast<char>(0xE0 | (code >> 12));
+          out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+          out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        i += 6;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+std::string string_item(pugi::xml_node item) {
+  std::string text;
+  if (pugi::xml_node t = child(item, "t")) return unescape(t.text().get());
+  for_each_child(item, "r", [&](pugi::xml_node run) {
+    if (pugi::xml_node t = child(run, "t")) text += t.text().get();
+  });
+  return unescape(text);
+}
+
+// Stored widths are whole pixels over 7 (the digit width of the default font) and include
+// 5 pixels of padding; below one character the padding shrinks with the width (12 pixels a
+// character). Undo both, as the application does when it shows the width.
+double stored_width_to_chars(double stored) {
+  double pixels = std::round(stored * 7);
+  if (pixels <= 0) return 0;
+  return pixels < 12 ? pixels / 12 : (pixels - 5) / 7;
+}
+
+BorderStyle border_style(std::string_view name) {
+  static constexpr std::string_view kNames[] = {"none",
+                                                "thin",
+                                                "medium",
+                                                "dashed",
+                                                "dotted",
+                                                "thick",
+                                                "double",
+                                                "hair",
+                                                "mediumDashed",
+                                                "dashDot",
+                                                "mediumDashDot",
+                                                "dashDotDot",
+                                                "mediumDashDotDot",
+                                                "slantDashDot"};
+  for (std::size_t i = 0; i < std::size(kNames); ++i) {
+    if (kNames[i] == name) return static_cast<BorderStyle>(i);
+  }
+  return BorderStyle::None;
+}
+
+HAlign horizontal(std::string_view v) {
+  if (v == "left") return HAlign::Left;
+  if (v == "center" || v == "centerContinuous") return HAlign::Center;
+  if (v == "right") return HAlign::Right;
+  return HAlign::General;
+}
+
+VAlign vertical(std::string_view v) {
+  if (v == "top") return VAlign::Top;
+  if (v == "center") return VAlign::Center;
+  return VAlign::Bottom;
+}
+
+// Joins a relationship target to the folder of the part that names it.
+std::string resolve(std::string_view base_dir, std::string_view target) {
+  std::string joined = target.starts_with('/') ? std::string(target.substr(1))
+                                               : std::string(base_dir) + std::string(target);
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= joined.size()) {
+    std::size_t slash = joined.find('/', start);
+    if (slash == std::string::npos) slash = joined.size();
+    std::string part = joined.substr(start, slash - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = slash + 1;
+  }
+  std::string path;
+  for (const auto& p : parts) path += (path.empty() ? "" : "/") + p;
+  return path;
+}
+
+std::string folder_of(std::string_view part) {
+  auto slash = part.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(part.substr(0, slash + 1));
+}
+
+std::string rels_of(std::string_view part) {
+  auto slash = part.rfind('/');
+  std::string_view dir = slash == std::string_view::npos ? "" : part.substr(0, slash + 1);
+  std::string_view name = slash == std::string_view::npos ? part : part.substr(slash + 1);
+  return std::string(dir) + "_rels/" + std::string(name) + ".rels";
+}
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+
+}  // namespace
+
+// Builds a Workbook from the parts of an .xlsx file.
+class XlsxLoader {
+ public:
+  explicit XlsxLoader(std::filesystem::path file) : file_(std::move(file)) {}
+
+  Workbook load() {
+    open_zip();
+    std::string workbook_part = main_part();
+    auto rels = relationships(workbook_part);
+    pugi::xml_document doc;
+    parse(workbook_part, doc);
+    pugi::xml_node root = doc.document_element();
+    if (local_name(root.name()) != "workbook") corrupt();
+
+    std::string dir = folder_of(workbook_part);
+    for (const auto& [id, target, type] : rels) {
+      if (type.ends_with("/sharedStrings")) read_shared_strings(resolve(dir, target));
+      if (type.ends_with("/styles")) read_styles(resolve(dir, target));
+    }
+
+    Workbook wb;
+    wb.sheets_.clear();
+    for_each_child(child(root, "sheets"), "sheet", [&](pugi::xml_node s) {
+      std::string name = s.attribute("name").value();
+      std::string_view id = relationship_id(s);
+      for (const auto& rel : rels) {
+        if (rel.id == id && rel.type.ends_with("/worksheet")) {
+          add_sheet(wb, name, resolve(dir, rel.target));
+        }
+      }
+    });
+    if (wb.sheets_.empty()) corrupt();
+    auto active = int_attr(child(child(root, "bookViews"), "workbookView"), "activeTab");
+    if (active && *active >= 0 && *active < static_cast<long long>(wb.sheets_.size())) {
+      wb.active_ = static_cast<std::size_t>(*active);
+    }
+    return wb;
+  }
+
+ private:
+  struct Relationship {
+    std::string id;
+    std::string target;
+    std::string type;
+  };
+
+  [[noreturn]] void corrupt() const {
+    throw Error("无法打开文件“" + file_.string() + "”：不是有效的工作簿");
+  }
+
+  void open_zip() {
+    int code = 0;
+    zip_.reset(zip_open(file_.c_str(), ZIP_RDONLY, &code));
+    if (zip_) return;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string why = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error("无法打开文件“" + file_.string() + "”：" + why);
+  }
+
+  std::optional<std::string> read(const std::string& name) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(zip_.get(), name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+      return std::nullopt;
+    }
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen(zip_.get(), name.c_str(), 0),
+                                                        zip_fclose);
+    if (!f) corrupt();
+    std::string data(st.size, '\0');
+    zip_int64_t got = zip_fread(f.get(), data.data(), data.size());
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) corrupt();
+    return data;
+  }
+
+  void parse(const std::string& part, pugi::xml_document& doc) {
+    auto data = read(part);
+    if (!data) corrupt();
+    if (!doc.load_buffer(data->data(), data->size(), kXmlParse)) corrupt();
+  }
+
+  std::vector<Relationship> relationships(const std::string& part) {
+    std::vector<Relationship> rels;
+    auto data = read(rels_of(part));
+    if (!data) return rels;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(data->data(), data->size(), kXmlParse)) corrupt();
+    for_each_child(doc.document_element(), "Relationship", [&](pugi::xml_node r) {
+      rels.push_back(
+          {r.attribute("Id").value(), r.attribute("Target").value(), r.attribute("Type").value()});
+    });
+    return rels;
+  }
+
+  std::string main_part() {
+    for (const auto& rel : relationships("")) {
+      if (rel.type.ends_with("/officeDocument")) return resolve("", rel.target);
+    }
+    return "xl/workbook.xml";
+  }
+
+  void read_shared_strings(const std::string& part) {
+    pugi::xml_document doc;
+    parse(part, doc);
+    for_each_child(doc.document_element(), "si",
+                   [&](pugi::xml_node si) { shared_strings_.push_back(string_item(si)); });
+  }
+
+  void read_styles(const std::string& part) {
+    pugi::xml_document doc;
+    parse(part, doc);
+    pugi::xml_node root = doc.document_element();
+    struct Font {
+      double size = kDefaultFontSize;
+      bool bold = false;
+    };
+    std::vector<Font> fonts;
+    for_each_child(child(root, "fonts"), "font", [&](pugi::xml_node f) {
+      Font font;
+      auto sz = number_attr(child(f, "sz"), "val");
+      if (sz && *sz >= kMinFontSize && *sz <= kMaxFontSize) font.size = *sz;
+      if (pugi::xml_node b = child(f, "b")) font.bold = bool_attr(b, "val", true);
+      fonts.push_back(font);
+    });
+    std::vector<Borders> borders;
+    for_each_child(child(root, "borders"), "border", [&](pugi::xml_node b) {
+      auto side = [&](const char* name, const char* alias) {
+        pugi::xml_node n = child(b, name);
+        if (!n) n = child(b, alias);
+        return border_style(n.attribute("style").value());
+      };
+      borders.push_back(Borders{side("left", "start"), side("top", "top"), side("bottom", "bottom"),
+                                side("right", "end")});
+    });
+    for_each_child(child(root, "cellXfs"), "xf", [&](pugi::xml_node xf) {
+      CellStyle style;
+      auto font = static_cast<std::size_t>(std::max(0LL, int_attr(xf, "fontId").value_or(0)));
+      if (font < fonts.size()) {
+        style.font_size = fonts[font].size;
+        style.bold = fonts[font].bold;
+      }
+      auto border = static_cast<std::size_t>(std::max(0LL, int_attr(xf, "borderId").value_or(0)));
+      if (border < borders.size()) style.borders = borders[border];
+      if (pugi::xml_node a = child(xf, "alignment")) {
+        style.horizontal = horizontal(a.attribute("horizontal").value());
+        style.vertical = vertical(a.attribute("vertical").value());
+        style.wrap = bool_attr(a, "wrapText", false);
+      }
+      styles_.push_back(style);
+    });
+  }
+
+  void add_sheet(Workbook& wb, const std::string& name, const std::string& part) {
+    try {
+      check_sheet_name(name);
+    } catch (const Error&) {
+      corrupt();
+    }
+    if (wb.find_sheet(name)) corrupt();
+    auto sheet = std::unique_ptr<Sheet>(new Sheet(name));
+    pugi::xml_document doc;
+    parse(part, doc);
+    pugi::xml_node root = doc.document_element();
+    try {
+      read_sheet(root, *sheet);
+    } catch (const Error&) {
+      corrupt();
+    }
+    wb.sheets_.push_back(std::move(sheet));
+  }
+
+  void read_sheet(pugi::xml_node root, Sheet& sheet) {
+    pugi::xml_node format = child(root, "sheetFormatPr");
+    if (auto h = number_attr(format, "defaultRowHeight"); h && *h > 0 && *h <= kMaxRowHeight) {
+      sheet.default_row_height_ = *h;
+    }
+    if (auto w = number_attr(format, "defaultColWidth")) {
+      sheet.default_column_width_ = std::min(kMaxColumnWidth, stored_width_to_chars(*w));
+    }
+    read_columns(child(root, "cols"), sheet);
+    read_rows(child(root, "sheetData"), sheet);
+    for_each_child(child(root, "mergeCells"), "mergeCell", [&](pugi::xml_node m) {
+      try {
+        sheet.merge(parse_range(m.attribute("ref").value()));
+      } catch (const MergeRefused&) {
+        // An overlapping merge in a damaged file: the first one wins.
+      }
+    });
+  }
+
+  void read_columns(pugi::xml_node cols, Sheet& sheet) {
+    for_each_child(cols, "col", [&](pugi::xml_node c) {
+      long long min = int_attr(c, "min").value_or(0);
+      long long max = int_attr(c, "max").value_or(0);
+      auto stored = number_attr(c, "width");
+      if (min < 1 || max < min || max > kMaxColumns || !stored) return;
+      double width = bool_attr(c, "hidden", false)
+                         ? 0.0
+                         : std::min(kMaxColumnWidth, stored_width_to_chars(*stored));
+      if (max >= 1024) {
+        // A span to the end of the sheet (LibreOffice writes one) is the sheet's default.
+        sheet.default_column_width_ = width;
+        return;
+      }
+      for (auto col = static_cast<int>(min); col <= max; ++col) {
+        sheet.column_widths_[col - 1] = width;
+      }
+    });
+  }
+
+  void read_rows(pugi::xml_node data, Sheet& sheet) {
+    int row = -1;
+    for_each_child(data, "row", [&](pugi::xml_node r) {
+      long long number = int_attr(r, "r").value_or(row + 2);
+      if (number < 1 || number > kMaxRows) corrupt();
+      row = static_cast<int>(number - 1);
+      if (bool_attr(r, "hidden", false)) {
+        sheet.row_heights_[row] = 0;
+      } else if (auto ht = number_attr(r, "ht"); ht && *ht >= 0 && *ht <= kMaxRowHeight) {
+        // A row at the default height is no explicit height (some writers give every row
+        // its height).
+        if (*ht != sheet.default_row_height_) sheet.row_heights_[row] = *ht;
+      }
+      int col = -1;
+      for_each_child(r, "c", [&](pugi::xml_node c) {
+        pugi::xml_attribute ref = c.attribute("r");
+        CellRef at = ref ? parse_cell(ref.value()) : CellRef{row, col + 1};
+        col = at.col;
+        read_cell(c, at, sheet);
+      });
+    });
+  }
+
+  void read_cell(pugi::xml_node c, CellRef at, Sheet& sheet) {
+    Cell cell;
+    auto xf = static_cast<std::size_t>(std::max(0LL, int_attr(c, "s").value_or(0)));
+    if (xf < styles_.size()) cell.style = styles_[xf];
+    std::string_view type = c.attribute("t").value();
+    pugi::xml_node v = child(c, "v");
+    if (type == "s") {
+      std::string_view text = v.text().get();
+      std::size_t i = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
+      if (!v || ec != std::errc() || i >= shared_strings_.size()) corrupt();
+      cell.value = shared_strings_[i];
+    } else if (type == "inlineStr") {
+      cell.value = string_item(child(c, "is"));
+    } else if (type == "b") {
+      cell.value = std::string_view(v.text().get()) == "1" ? "TRUE" : "FALSE";
+    } else if (type == "str" || type == "e") {
+      cell.value = unescape(v.text().get());
+    } else if (v) {
+      cell.value = v.text().get();
+      cell.is_number = !cell.value.empty();
+    }
+    if (cell.empty()) return;
+    sheet.cells_[at] = std::move(cell);
+  }
+
+  std::filesystem::path file_;
+  std::unique_ptr<zip_t, ZipCloser> zip_;
+  std::vector<std::string> shared_strings_;
+  std::vector<CellStyle> styles_;
+};
+
+Workbook read_xlsx(const std::filesystem::path& path) {
+  std::filesystem::path file = workbook_file(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    std::string ext = path.extension().string();
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (ext != ".xlsx" || !std::filesystem::is_regular_file(path, ec)) {
+      throw Error("找不到文件“" + file.string() + "”");
+    }
+    file = path;
+  }
+  return XlsxLoader(file).load();
+}
+
+}  // namespace xingya::sheet

@@ -1,0 +1,233 @@
+#include "spreadsheet/xlsx_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+
+#include "spreadsheet/error.h"
+#include "spreadsheet/workbook.h"
+
+namespace xingya::sheet {
+namespace {
+
+constexpr uint8_t kPaperA4 = 9;
+
+[[noreturn]] void save_failed(const std::filesystem::path& file, const std::string& why) {
+  throw Error("无法保存文件“" + file.string() + "”：" + why);
+}
+
+// A fresh, empty file beside the target, removed again unless the save succeeds. Made with
+// O_EXCL so an existing file is never reused and the umask gives it normal permissions.
+class TempFile {
+ public:
+  explicit TempFile(const std::filesystem::path& target) : target_(target) {
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::filesystem::path candidate = target;
+      candidate.replace_filename("." + target.filename().string() + "." + std::to_string(seed()) +
+                                 ".tmp");
+      int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0) {
+        ::close(fd);
+        path_ = candidate;
+        return;
+      }
+      if (errno != EEXIST) save_failed(target, std::strerror(errno));
+    }
+    save_failed(target, "无法创建临时文件");
+  }
+  ~TempFile() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // Flushes the written file to disk and moves it over the target.
+  void commit() {
+    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+      std::string why = std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+      save_failed(target_, why);
+    }
+    ::close(fd);
+    if (::rename(path_.c_str(), target_.c_str()) != 0) save_failed(target_, std::strerror(errno));
+    path_.clear();
+  }
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path path_;
+};
+
+// Frees a workbook that was never closed (a failure half-way leaves nothing behind).
+struct WorkbookDeleter {
+  void operator()(lxw_workbook* wb) const { lxw_workbook_free(wb); }
+};
+using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookDeleter>;
+
+uint8_t horizontal(HAlign a) {
+  switch (a) {
+    case HAlign::Left:
+      return LXW_ALIGN_LEFT;
+    case HAlign::Center:
+      return LXW_ALIGN_CENTER;
+    case HAlign::Right:
+      return LXW_ALIGN_RIGHT;
+    case HAlign::General:
+      break;
+  }
+  return LXW_ALIGN_NONE;
+}
+
+uint8_t vertical(VAlign a) {
+  switch (a) {
+    case VAlign::Top:
+      return LXW_ALIGN_VERTICAL_TOP;
+    case VAlign::Center:
+      return LXW_ALIGN_VERTICAL_CENTER;
+    case VAlign::Bottom:
+      break;
+  }
+  return LXW_ALIGN_NONE;
+}
+
+// libxlsxwriter wants one format object per distinct cell style; equal styles share one.
+class FormatCache {
+ public:
+  explicit FormatCache(lxw_workbook* wb) : wb_(wb) {}
+
+  lxw_format* get(const CellStyle& style) {
+    if (style.is_default()) return nullptr;
+    auto it = formats_.find(style);
+    if (it != formats_.end()) return it->second;
+    lxw_format* f = workbook_add_format(wb_);
+    if (!f) throw Error("保存工作簿失败：内存不足");
+    if (style.font_size != kDefaultFontSize) format_set_font_size(f, style.font_size);
+    if (style.bold) format_set_bold(f);
+    if (uint8_t h = horizontal(style.horizontal)) format_set_align(f, h);
+    if (uint8_t v = vertical(style.vertical)) format_set_align(f, v);
+    if (style.wrap) format_set_text_wrap(f);
+    const Borders& b = style.borders;
+    if (b.left != BorderStyle::None) format_set_left(f, static_cast<uint8_t>(b.left));
+    if (b.top != BorderStyle::None) format_set_top(f, static_cast<uint8_t>(b.top));
+    if (b.bottom != BorderStyle::None) format_set_bottom(f, static_cast<uint8_t>(b.bottom));
+    if (b.right != BorderStyle::None) format_set_right(f, static_cast<uint8_t>(b.right));
+    formats_.emplace(style, f);
+    return f;
+  }
+
+ private:
+  lxw_workbook* wb_;
+  std::map<CellStyle, lxw_format*> formats_;
+};
+
+void check(lxw_error err, const std::filesystem::path& file) {
+  if (err != LXW_NO_ERROR) save_failed(file, lxw_strerror(err));
+}
+
+void write_columns(lxw_worksheet* ws, const Sheet& sheet, const std::filesystem::path& file) {
+  const auto& widths = sheet.column_widths();
+  // A default width other than the usual one can only be written as column spans.
+  if (sheet.default_column_width() != kDefaultColumnWidth) {
+    int from = 0;
+    for (const auto& [col, width] : widths) {
+      if (col > from)
+        check(worksheet_set_column(ws, from, col - 1, sheet.default_column_width(), nullptr), file);
+      from = col + 1;
+    }
+    if (from < kMaxColumns) {
+      check(worksheet_set_column(ws, from, kMaxColumns - 1, sheet.default_column_width(), nullptr),
+            file);
+    }
+  }
+  for (auto it = widths.begin(); it != widths.end();) {
+    auto run = it;
+    int last = it->first;
+    while (++run != widths.end() && run->first == last + 1 && run->second == it->second) {
+      last = run->first;
+    }
+    check(worksheet_set_column(ws, it->first, last, it->second, nullptr), file);
+    it = run;
+  }
+}
+
+void write_cell(lxw_worksheet* ws, CellRef ref, const Cell& cell, lxw_format* format,
+                const std::filesystem::path& file) {
+  auto row = static_cast<lxw_row_t>(ref.row);
+  auto col = static_cast<lxw_col_t>(ref.col);
+  if (cell.value.empty()) {
+    check(worksheet_write_blank(ws, row, col, format), file);
+    return;
+  }
+  if (cell.is_number) {
+    double number = 0;
+    const char* end = cell.value.data() + cell.value.size();
+    auto [stop, ec] = std::from_chars(cell.value.data(), end, number);
+    if (ec == std::errc() && stop == end) {
+      check(worksheet_write_number(ws, row, col, number, format), file);
+      return;
+    }
+  }
+  check(worksheet_write_string(ws, row, col, cell.value.c_str(), format), file);
+}
+
+// libxlsxwriter leaves out a height equal to its own default of 15 points, which would then
+// read as the sheet's default. The next double above 15 is kept and still prints as "15".
+double written_height(const Sheet& sheet, double height) {
+  bool dropped = height == LXW_DEF_ROW_HEIGHT && sheet.default_row_height() != LXW_DEF_ROW_HEIGHT;
+  return dropped ? std::nextafter(height, kMaxRowHeight) : height;
+}
+
+lxw_worksheet* write_sheet(lxw_workbook* wb, FormatCache& formats, const Sheet& sheet,
+                           const std::filesystem::path& file) {
+  lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().c_str());
+  if (!ws) save_failed(file, "工作表“" + sheet.name() + "”无法写入");
+  worksheet_set_paper(ws, kPaperA4);
+  worksheet_set_portrait(ws);
+  worksheet_set_default_row(ws, sheet.default_row_height(), LXW_FALSE);
+  write_columns(ws, sheet, file);
+  for (const auto& [row, height] : sheet.row_heights()) {
+    check(
+        worksheet_set_row(ws, static_cast<lxw_row_t>(row), written_height(sheet, height), nullptr),
+        file);
+  }
+  // Merges first: merging writes its own cells, which the real cells then replace.
+  for (const Range& m : sheet.merges()) {
+    check(worksheet_merge_range(ws, m.first_row, m.first_col, m.last_row, m.last_col, "", nullptr),
+          file);
+  }
+  for (const auto& [ref, cell] : sheet.cells()) {
+    write_cell(ws, ref, cell, formats.get(cell.style), file);
+  }
+  return ws;
+}
+
+}  // namespace
+
+void write_xlsx(const Workbook& workbook, const std::filesystem::path& file) {
+  TempFile temp(file);
+  lxw_workbook_options options{};
+  WorkbookPtr wb(workbook_new_opt(temp.path().c_str(), &options));
+  if (!wb) save_failed(file, "无法创建工作簿");
+  FormatCache formats(wb.get());
+  for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
+    lxw_worksheet* ws = write_sheet(wb.get(), formats, workbook.sheet(i), file);
+    if (i == workbook.active_index()) worksheet_activate(ws);
+  }
+  // workbook_close frees the workbook whatever it returns.
+  check(workbook_close(wb.release()), file);
+  temp.commit();
+}
+
+}  // namespace xingya::sheet

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "spreadsheet/error.h"
+#include "spreadsheet/workbook.h"
+
+namespace xingya::sheet {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+// A fresh folder inside the test output folder, removed afterwards.
+class XlsxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* out = std::getenv("XINGYA_OUTPUT_DIR");
+    fs::path base = out ? fs::path(out) : fs::temp_directory_path();
+    dir_ = base / ("sheet-" + std::to_string(std::random_device()()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+// Two pages in writer order, with the formats the writers use and a template-like extra.
+Workbook sample() {
+  Workbook wb;
+  for (int page = 1; page <= 2; ++page) {
+    std::string name = "口算" + std::to_string(page);
+    Sheet& s = wb.add_sheet(page == 1 ? name : name + "_答案");
+    s.set_column_width("A:D", "21.4");
+    s.write_down({2, 0}, {"   8 + 5 = ", "12\n- 3", "13 - (   ) = 4  "});
+    s.write_down({2, 1}, {"1", "2"});
+    s.set_font_size(*s.used_range(), 22);
+    s.set_borders(*s.used_range());
+    s.merge("A1:D1");
+    s.set_value({0, 0}, "10以内加法");
+    s.set_font_size("A1", 12);
+    s.set_horizontal_alignment("A1", HAlign::Center);
+    s.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
+    s.set_horizontal_alignment("A2:D2", HAlign::Right);
+    s.set_vertical_alignment("A3:B4", VAlign::Top);
+    s.set_row_height(*s.used_range(), "24.8");
+    s.set_row_height("A9", "15");
+  }
+  Sheet& first = wb.sheet("口算1");
+  first.set_column_width("E1", "16.8");
+  first.set_column_width("F1", "43");
+  first.set_column_width("G1", "16");
+  first.set_bold("A1", true);
+  first.set_border("E5", BorderEdge::Left, BorderStyle::Thin);
+  wb.delete_sheet("Sheet1");
+  wb.select_sheet("口算1");
+  return wb;
+}
+
+// Stored widths are whole pixels: a width comes back within half a pixel (1/14 character).
+void expect_same_width(double got, double want) { EXPECT_NEAR(got, want, 0.5 / 7) << want; }
+
+TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
+  Workbook wb = sample();
+  wb.save(dir_ / "10以内加法100题");
+  EXPECT_THAT(files(), ElementsAre("10以内加法100题.xlsx"));
+
+  Workbook back = Workbook::open(dir_ / "10以内加法100题");
+  ASSERT_THAT(back.sheet_names(), ElementsAre("口算2_答案", "口算1"));
+  EXPECT_EQ(back.active_sheet().name(), "口算1");
+  for (std::size_t i = 0; i < wb.sheet_count(); ++i) {
+    const Sheet& want = wb.sheet(i);
+    const Sheet& got = back.sheet(i);
+    EXPECT_EQ(got.cells(), want.cells()) << want.name();
+    EXPECT_EQ(got.merges(), want.merges());
+    EXPECT_EQ(got.row_heights(), want.row_heights());
+    EXPECT_EQ(got.default_row_height(), kDefaultRowHeight);
+    EXPECT_EQ(got.used_range(), want.used_range());
+    ASSERT_EQ(got.column_widths().size(), want.column_widths().size());
+    for (const auto& [col, width] : want.column_widths()) {
+      expect_same_width(got.column_width(col), width);
+    }
+  }
+  const Sheet& p1 = back.sheet("口算1");
+  EXPECT_EQ(p1.value({3, 0}), "12\n- 3");
+  EXPECT_TRUE(p1.cell({3, 0})->style.wrap);
+  EXPECT_EQ(p1.value({4, 0}), "13 - (   ) = 4  ");
+  EXPECT_EQ(p1.cell({2, 0})->style.borders.left, BorderStyle::Hair);
+  ASSERT_NE(p1.cell({4, 4}), nullptr);
+  EXPECT_EQ(p1.cell({4, 4})->style.borders.left, BorderStyle::Thin);
+}
+
+TEST_F(XlsxTest, DefaultWidthsComeBackAsTheSameWidths) {
+  Workbook wb;
+  const double widths[] = {21.4, 16, 16.8, 43, 0.5, 8.43, 255};
+  for (int i = 0; i < static_cast<int>(std::size(widths)); ++i) {
+    wb.sheet(0).set_column_width(Range(0, i, 0, i), widths[i]);
+  }
+  wb.save(dir_ / "w");
+  Workbook book = Workbook::open(dir_ / "w");
+  const Sheet& back = book.sheet(0);
+  for (int i = 0; i < static_cast<int>(std::size(widths)); ++i) {
+    expect_same_width(back.column_width(i), widths[i]);
+  }
+  EXPECT_EQ(back.column_width(1), 16) << "whole-pixel widths come back exactly";
+  EXPECT_EQ(back.column_width(3), 43);
+}
+
+TEST_F(XlsxTest, OpenAcceptsThePathWithOrWithoutExtension) {
+  sample().save(dir_ / "a.b");
+  EXPECT_EQ(Workbook::open(dir_ / "a.b").sheet_count(), 2u);
+  EXPECT_EQ(Workbook::open(dir_ / "a.b.xlsx").sheet_count(), 2u);
+  // A title that itself ends in .xlsx is saved as name.xlsx.xlsx and found again.
+  Workbook().save(dir_ / "t.xlsx");
+  EXPECT_THAT(Workbook::open(dir_ / "t.xlsx").sheet_names(), ElementsAre("Sheet1"));
+}
+
+TEST_F(XlsxTest, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
+  sample().save(dir_ / "book");
+  Workbook one;
+  one.rename_sheet("Sheet1", "新");
+  one.save(dir_ / "book");
+  EXPECT_THAT(files(), ElementsAre("book.xlsx"));
+  EXPECT_THAT(Workbook::open(dir_ / "book").sheet_names(), ElementsAre("新"));
+}
+
+TEST_F(XlsxTest, FailedSaveRaisesAndLeavesNothing) {
+  EXPECT_THROW(sample().save(dir_ / "missing-folder" / "book"), Error);
+  // A folder in the way of the target: the rename fails after the file was written.
+  fs::create_directory(dir_ / "book.xlsx");
+  try {
+    sample().save(dir_ / "book");
+    ADD_FAILURE() << "saving over a folder succeeded";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("book.xlsx"));
+  }
+  EXPECT_THAT(files(), ElementsAre("book.xlsx"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "book.xlsx"));
+}
+
+TEST_F(XlsxTest, OpeningWhatIsNoWorkbookRaises) {
+  EXPECT_THROW(Workbook::open(dir_ / "nothing"), Error);
+  std::ofstream(dir_ / "junk.xlsx") << "not a zip";
+  EXPECT_THROW(Workbook::open(dir_ / "junk"), Error);
+}
+
+void add_entry(zip_t* z, const char* name, const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size()));
+  std::memcpy(copy, text.data(), text.size());
+  zip_source_t* src = zip_source_buffer(z, copy, text.size(), 1);
+  ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_ENC_UTF_8), 0) << name;
+}
+
+// A template as another program writes it: prefixed elements, rich and inline strings, the
+// start/end border names, every row with a height, columns to the end of the sheet.
+TEST_F(XlsxTest, ReadsWorkbooksOfOtherPrograms) {
+  fs::path file = dir_ / "template.xlsx";
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+  ASSERT_NE(z, nullptr);
+  add_entry(
+      z, "_rels/.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+  add_entry(
+      z, "xl/_rels/workbook.xml.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/xl/worksheets/sheet1.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)");
+  add_entry(
+      z, "xl/workbook.xml",
+      R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><x:bookViews><x:workbookView activeTab="0"/></x:bookViews><x:sheets><x:sheet name="Sheet1" sheetId="1" r:id="rId2"/></x:sheets></x:workbook>)");
+  add_entry(
+      z, "xl/styles.xml",
+      R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><fonts count="2"><font><sz val="10"/><name val="Arial"/></font><font><b val="true"/><sz val="14"/></font></fonts><borders count="2"><border><left/><right/><top/><bottom/></border><border><start style="thin"/><end style="medium"/><top style="hair"/><bottom/></border></borders><cellXfs count="2"><xf fontId="0" borderId="0"/><xf fontId="1" borderId="1" applyAlignment="1"><alignment horizontal="center" vertical="top" wrapText="true"/></xf></cellXfs></styleSheet>)");
+  add_entry(
+      z, "xl/sharedStrings.xml",
+      R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><r><t xml:space="preserve">凑 </t></r><r><rPr><b/></rPr><t>十</t></r></si><si><t xml:space="preserve">   </t></si><si><t>a_x000D_b</t></si></sst>)");
+  add_entry(
+      z, "xl/worksheets/sheet1.xml",
+      R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetFormatPr defaultRowHeight="12.8"/><cols><col min="1" max="2" width="22.140625" customWidth="1"/><col min="3" max="1024" width="11.52"/></cols><sheetData><row r="1" ht="12.8" customHeight="false"><c r="A1" s="1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row><row r="4" ht="40"><c r="C4" t="inlineStr"><is><t>10 - 3 =</t></is></c><c t="n"><v>7</v></c><c r="E4" s="1"/><c r="F4" t="s"><v>2</v></c></row></sheetData><mergeCells count="1"><mergeCell ref="A6:B7"/></mergeCells></worksheet>)");
+  ASSERT_EQ(zip_close(z), 0);
+
+  Workbook wb = Workbook::open(file);
+  const Sheet& s = wb.sheet("sheet1");
+  EXPECT_EQ(s.value({0, 0}), "凑 十");
+  EXPECT_EQ(s.value({0, 1}), "   ");
+  EXPECT_EQ(s.value({3, 2}), "10 - 3 =");
+  EXPECT_EQ(s.value({3, 3}), "7");
+  EXPECT_TRUE(s.cell({3, 3})->is_number);
+  EXPECT_EQ(s.value({3, 5}), "a\rb");
+  const CellStyle& a1 = s.cell({0, 0})->style;
+  EXPECT_EQ(a1.font_size, 14);
+  EXPECT_TRUE(a1.bold);
+  EXPECT_EQ(a1.horizontal, HAlign::Center);
+  EXPECT_EQ(a1.vertical, VAlign::Top);
+  EXPECT_TRUE(a1.wrap);
+  EXPECT_EQ(a1.borders, (Borders{BorderStyle::Thin, BorderStyle::Hair, BorderStyle::None,
+                                 BorderStyle::Medium}));
+  EXPECT_EQ(s.cell({0, 1})->style.font_size, 10) << "the file's default font";
+  EXPECT_NE(s.cell({3, 4}), nullptr) << "a formatted empty cell";
+  expect_same_width(s.column_width(1), 21.4);
+  expect_same_width(s.column_width(2), 10.8);
+  expect_same_width(s.column_width(500), 10.8);
+  EXPECT_EQ(s.row_height(3), 40);
+  EXPECT_EQ(s.row_height(1), 12.8);
+  ASSERT_EQ(s.merges().size(), 1u);
+  EXPECT_EQ(s.merges()[0], Range("A6:B7"));
+  EXPECT_EQ(s.used_range(), Range("A1:F7"));
+
+  // The template's copy saved and read again keeps the same sheet.
+  Workbook out = Workbook::open(file);
+  Sheet& page = out.copy_sheet("Sheet1", "Sheet1");
+  out.rename_sheet(page.name(), "口算1");
+  out.delete_sheet("sheet1");
+  out.save(dir_ / "page");
+  Workbook saved = Workbook::open(dir_ / "page");
+  const Sheet& again = saved.sheet("口算1");
+  EXPECT_EQ(again.cells(), s.cells());
+  EXPECT_EQ(again.merges(), s.merges());
+  EXPECT_EQ(again.default_row_height(), 12.8);
+  expect_same_width(again.column_width(700), 10.8);
+}
+
+}  // namespace
+}  // namespace xingya::sheet
