@@ -1,5 +1,7 @@
 #include "problems/common/registry.h"
 #include "problems/grade1/within10.h"
+#include "problems/grade1/within100.h"
+#include "problems/grade1/within20.h"
 
 namespace xingya::problems {
 
@@ -8,6 +10,8 @@ const Registry& registry() {
   static const Registry kRegistry = [] {
     Registry built;
     grade1::register_within10(built);
+    grade1::register_within20(built);
+    grade1::register_within100(built);
     return built;
   }();
   return kRegistry;

@@ -1,0 +1,153 @@
+#include "problems/grade1/within20.h"
+
+#include <utility>
+
+namespace xingya::problems::grade1 {
+namespace {
+
+using Draw = std::optional<Wording>;
+
+constexpr std::int64_t kLimit = 20;
+
+bool within20(std::int64_t x) { return x >= 0 && x <= kLimit; }
+
+// 10..18 plus 1..9 below 20: the ones digits never carry.
+Draw no_carry_addition(BlockContext& c) {
+  const auto a = c.random.uniform(10, 18);
+  const auto b = c.random.uniform(1, 9);
+  if (a + b >= 20) return std::nullopt;
+  return two_operand(a, kPlus, b, a + b);
+}
+
+// The same draw, shown with the one-digit number first.
+Draw no_carry_addition_one_digit_first(BlockContext& c) {
+  const auto a = c.random.uniform(10, 18);
+  const auto b = c.random.uniform(1, 9);
+  if (a + b >= 20) return std::nullopt;
+  return two_operand(b, kPlus, a, a + b);
+}
+
+// A difference of 10 or more means the subtrahend fits in the minuend's ones digit.
+Draw no_borrow_subtraction(BlockContext& c) {
+  const auto a = c.random.uniform(11, 19);
+  const auto b = c.random.uniform(1, 9);
+  if (a - b < 10 || a - b >= 20) return std::nullopt;
+  return two_operand(a, kMinus, b, a - b);
+}
+
+// Sums of 11 or more: 5 + 5 is left out with the addend 1.
+Draw carry_addition(BlockContext& c) {
+  const auto a = c.random.uniform(2, 9);
+  const auto b = c.random.uniform(2, 9);
+  if (a + b < 11) return std::nullopt;
+  return two_operand(a, kPlus, b, a + b);
+}
+
+// A difference below 10 means the subtrahend exceeds the minuend's ones digit.
+Draw borrow_subtraction(BlockContext& c) {
+  const auto a = c.random.uniform(11, 18);
+  const auto b = c.random.uniform(2, 9);
+  if (a - b < 0 || a - b >= 10) return std::nullopt;
+  return two_operand(a, kMinus, b, a - b);
+}
+
+Draw addition(BlockContext& c) {
+  const auto a = c.random.uniform(c.floor, kLimit);
+  const auto b = c.random.uniform(c.floor, kLimit);
+  if (a + b > kLimit) return std::nullopt;
+  return two_operand(a, kPlus, b, a + b);
+}
+
+Draw subtraction(BlockContext& c) {
+  const auto a = c.random.uniform(c.floor, kLimit);
+  const auto b = c.random.uniform(c.floor, kLimit);
+  if (!within20(a - b)) return std::nullopt;
+  return two_operand(a, kMinus, b, a - b);
+}
+
+struct Three {
+  std::int64_t a, b, c;
+};
+
+Three draw_three(BlockContext& c) {
+  const auto a = c.random.uniform(c.floor, kLimit);
+  const auto b = c.random.uniform(c.floor, kLimit);
+  const auto d = c.random.uniform(c.floor, kLimit);
+  return {a, b, d};
+}
+
+Draw chain_addition(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (a + b + d > kLimit) return std::nullopt;
+  return three_operand(a, kPlus, b, kPlus, d, a + b + d);
+}
+
+Draw chain_subtraction(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (!within20(a - b - d)) return std::nullopt;
+  return three_operand(a, kMinus, b, kMinus, d, a - b - d);
+}
+
+// Each step stays within 20, not only the value: 15 + 10 - 8 is refused.
+Draw add_then_subtract(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (a + b > kLimit || !within20(a + b - d)) return std::nullopt;
+  return three_operand(a, kPlus, b, kMinus, d, a + b - d);
+}
+
+// No negative intermediate: 3 - 5 + 9 is refused.
+Draw subtract_then_add(BlockContext& c) {
+  const auto [a, b, d] = draw_three(c);
+  if (a - b < 0 || !within20(a - b + d)) return std::nullopt;
+  return three_operand(a, kMinus, b, kPlus, d, a - b + d);
+}
+
+TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks,
+                bool reads_chu0) {
+  TypeEntry e;
+  e.id = std::move(id);
+  e.label = std::move(label);
+  e.title = fixed_title(std::move(title));
+  e.blocks = std::move(blocks);
+  e.reads_chu0 = reads_chu0;
+  return e;
+}
+
+// Carry and borrow classes: fixed lower bounds, "除 '0'" not read.
+TypeEntry fixed(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
+  return entry(std::move(id), std::move(label), std::move(title), std::move(blocks), false);
+}
+
+// Free addition, subtraction and chains: every operand starts at the floor.
+TypeEntry floored(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
+  return entry(std::move(id), std::move(label), std::move(title), std::move(blocks), true);
+}
+
+}  // namespace
+
+void register_within20(Registry& registry) {
+  registry.add(fixed("in20_bujinweijia", "20以内-不进位加法", "20以内不进位加法",
+                     {no_carry_addition, no_carry_addition_one_digit_first}));
+  registry.add(
+      fixed("in20_butuiweijian", "20以内-不退位减法", "20以内不退位减法", {no_borrow_subtraction}));
+  registry.add(
+      fixed("in20_bujinweijia_and_butuiweijian", "20以内-不进位加法不退位减法混合",
+            "20以内不进位加法不退位减法混合",
+            {no_carry_addition, no_carry_addition_one_digit_first, no_borrow_subtraction}));
+  registry.add(fixed("in20_jinweijia", "20以内-进位加法", "20以内进位加法", {carry_addition}));
+  registry.add(fixed("in20_tuiweijian", "20以内-退位减法", "20以内退位减法", {borrow_subtraction}));
+  registry.add(fixed("in20_jinweijia_and_tuiweijian", "20以内-进位加法退位减法混合",
+                     "20以内进位加法退位减法混合", {carry_addition, borrow_subtraction}));
+  registry.add(floored("in20_jia", "20以内-加法", "20以内加法", {addition}));
+  registry.add(floored("in20_jian", "20以内-减法", "20以内减法", {subtraction}));
+  registry.add(floored("in20_jia_and_jian", "20以内-加法减法混合", "20以内加法减法混合",
+                       {addition, subtraction}));
+  registry.add(floored("in20_lianjia", "20以内-连续加法", "20以内连续加法", {chain_addition}));
+  registry.add(floored("in20_lianjian", "20以内-连续减法", "20以内连续减法", {chain_subtraction}));
+  registry.add(floored("in20_lianjia_and_lianjian", "20以内-连续加法连续减法混合",
+                       "20以内连续加法连续减法混合", {chain_addition, chain_subtraction}));
+  registry.add(floored("in20_lianjia_and_lianjian_ronghe", "20以内-连续加法连续减法融合",
+                       "20以内连续加法连续减法融合", {add_then_subtract, subtract_then_add}));
+}
+
+}  // namespace xingya::problems::grade1
