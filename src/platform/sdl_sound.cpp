@@ -23,6 +23,8 @@ SdlSound::~SdlSound() { close(); }
 
 bool SdlSound::open() {
   if (state_ != State::kClosed) return state_ == State::kOpen;
+  // The program's window decides when it ends; SDL must not swallow SIGINT/SIGTERM.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     qWarning("sound: SDL audio failed: %s", SDL_GetError());
     state_ = State::kFailed;

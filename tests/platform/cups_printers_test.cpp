@@ -29,11 +29,16 @@ int pdf_pages(const QString& path) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Other tests print to the same PDF printer at the same time: cups-pdf names each file after
+// its job, so this test only looks at its own.
+const QString kJobName = QStringLiteral("xingya-platform-job");
+const QString kJobPattern = QStringLiteral("*xingya-platform-job*.pdf");
+
 // Waits a bounded time for the printer to deliver a readable PDF; returns its page count.
 int wait_for_pdf(const QDir& dir) {
   QDeadlineTimer deadline(60000);
   while (!deadline.hasExpired()) {
-    for (const QString& name : dir.entryList({"*.pdf"}, QDir::Files)) {
+    for (const QString& name : dir.entryList({kJobPattern}, QDir::Files)) {
       if (const int pages = pdf_pages(dir.filePath(name)); pages > 0) return pages;
     }
     QThread::msleep(200);
@@ -70,12 +75,12 @@ TEST_F(CupsPrintersTest, SetDefaultRefusesAnUnknownNameAndKeepsTheDefault) {
 
 TEST_F(CupsPrintersTest, PrintsEveryPageOnTheDefaultPrinter) {
   const QDir out(pdf_dir());
-  for (const QString& name : out.entryList({"*.pdf"}, QDir::Files))
+  for (const QString& name : out.entryList({kJobPattern}, QDir::Files))
     QFile::remove(out.filePath(name));
 
   QString error;
   const bool printed = printers_.print(
-      QStringLiteral("口算测试"),
+      kJobName,
       [](QPagedPaintDevice& device, QPainter& painter) {
         painter.setFont(QFont("Noto Sans CJK SC", 20));
         painter.drawText(QPointF(200, 400), QStringLiteral("口算1"));

@@ -1,0 +1,68 @@
+#include "app/wiring.h"
+
+#include "app/app.h"
+#include "app/app_writer_host.h"
+#include "app/grade_tabs.h"
+#include "app/info_pages.h"
+#include "app/layout_window.h"
+#include "app/main_window.h"
+#include "app/mixed_list.h"
+#include "problems/common/registry.h"
+#include "problems/grade1/template_problems.h"
+#include "worksheet/free_setting_window.h"
+#include "worksheet/print.h"
+#include "worksheet/single_type_run.h"
+#include "worksheet/template_sheet.h"
+#include "worksheet/three_column_sheet.h"
+
+namespace xingya::app {
+namespace {
+
+void open_free_setting_window(App& app) {
+  worksheet::FreeSettingWindow::Hooks hooks{
+      [&app] { return app.options(); },
+      [&app] { empty_mixed_list(app); },
+  };
+  auto* window = new worksheet::FreeSettingWindow(
+      std::move(hooks), app.writer_host(), *app.services().messages, app.random(), &app.window());
+  app.show_window(window);
+}
+
+}  // namespace
+
+void run_type(App& app, const std::string& id) {
+  worksheet::WriterHost& host = app.writer_host();
+  if (const problems::TypeEntry* entry = problems::registry().find(id)) {
+    empty_mixed_list(app);
+    worksheet::run_single_type(*entry, app.options(), app.random(), host);
+    return;
+  }
+  // The template and three-column sheets have layouts of their own.
+  if (const auto* type = problems::grade1::find_template_type(id)) {
+    empty_mixed_list(app);
+    worksheet::run_template_generator(*type, app.options(), app.random(), host);
+  } else if (id == "anguilvtianshuzi") {
+    empty_mixed_list(app);
+    worksheet::run_anguilvtianshuzi(app.options(), app.random(), host);
+  } else if (id == "andaxiaopailie") {
+    empty_mixed_list(app);
+    worksheet::run_andaxiaopailie(app.options(), app.random(), host);
+  }
+}
+
+void install_actions(App& app) {
+  TypeCommands commands{
+      [&app](const std::string& id) { run_type(app, id); },
+      [&app](const std::string& builder) { run_list_builder(app, builder); },
+  };
+  install_grade_tabs(app, std::move(commands));
+  install_mixed_list(app);
+  install_settings_windows(app);
+  install_info_pages(app);
+  app.set_action("daying", [&app] {
+    worksheet::daying(app.print_target(), app.writer_host(), *app.services().printers);
+  });
+  app.set_action("ziyouchuti", [&app] { open_free_setting_window(app); });
+}
+
+}  // namespace xingya::app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace xingya::app {
+
+class App;
+
+// Runs the single-type generator of a type button's id: empties the mixed-sheet list, then
+// draws and writes the type's workbook. An id whose type is not built yet does nothing.
+void run_type(App& app, const std::string& id);
+
+// Plugs every built action into the started application: grade tabs with their range dialogs,
+// the mixed-sheet list, printing, the free-setting window, the settings windows and the
+// information pages.
+void install_actions(App& app);
+
+}  // namespace xingya::app

@@ -1,0 +1,85 @@
+#include "problems/grade1/ordering.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xingya::problems::grade1 {
+namespace {
+
+constexpr std::size_t kMaxEntryChars = 3;
+
+// Characters, not bytes: the entry is three characters wide whatever is typed into it.
+std::size_t utf8_length(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+    return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  }));
+}
+
+std::optional<std::int64_t> read_integer(std::string_view text) {
+  if (utf8_length(text) > kMaxEntryChars) return std::nullopt;
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  const auto last = text.find_last_not_of(" \t");
+  std::string_view digits = text.substr(first, last - first + 1);
+  bool negative = false;
+  if (digits.front() == '+' || digits.front() == '-') {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  if (digits.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char ch : digits) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  return negative ? -value : value;
+}
+
+std::string join(const std::vector<std::int64_t>& numbers, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) out.append(separator);
+    out.append(std::to_string(numbers[i]));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<OrderingRange> read_ordering_range(std::string_view low_text,
+                                                 std::string_view high_text) {
+  const auto low = read_integer(low_text);
+  const auto high = read_integer(high_text);
+  if (!low || !high || *high - *low < 4) return std::nullopt;
+  return OrderingRange{*low, *high};
+}
+
+std::optional<OrderingRange> read_ordering_range(const Options& options) {
+  return read_ordering_range(options.range(std::string(kOrderingKeyA)),
+                             options.range(std::string(kOrderingKeyB)));
+}
+
+ProblemPair ordering_pair(const OrderingRange& range, Random& random) {
+  // Fewer than five numbers would never finish the item.
+  if (range.high - range.low < static_cast<std::int64_t>(kOrderingNumbers) - 1) {
+    throw std::invalid_argument("ordering range holds fewer than five numbers");
+  }
+  std::vector<std::int64_t> numbers;
+  while (numbers.size() < kOrderingNumbers) {
+    const auto n = random.uniform(range.low, range.high);
+    if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
+  }
+  const std::string shown = join(numbers, "、") + "\n";
+  std::sort(numbers.begin(), numbers.end());
+  return {shown + std::string(kOrderingGuide), shown + join(numbers, " < ")};
+}
+
+std::vector<ProblemPair> draw_ordering(const OrderingRange& range, std::size_t count,
+                                       Random& random) {
+  std::vector<ProblemPair> items;
+  items.reserve(count);
+  while (items.size() < count) items.push_back(ordering_pair(range, random));
+  return items;
+}
+
+}  // namespace xingya::problems::grade1

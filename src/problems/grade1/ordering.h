@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "problems/common/options.h"
+#include "problems/common/problem_pair.h"
+#include "problems/common/random.h"
+
+namespace xingya::problems::grade1 {
+
+// 按大小排列: five numbers of a typed range, to be written in ascending order.
+inline constexpr std::string_view kOrderingTitle = "按大小排列";
+inline constexpr std::size_t kOrderingItems = 60;
+inline constexpr std::size_t kOrderingNumbers = 5;
+inline constexpr std::string_view kOrderingKeyA = "number_a_andaxiaopailie";
+inline constexpr std::string_view kOrderingKeyB = "number_b_andaxiaopailie";
+inline constexpr std::string_view kOrderingPresetA = "1";
+inline constexpr std::string_view kOrderingPresetB = "100";
+
+// The line under the numbers, on which the child writes them in order.
+inline constexpr std::string_view kOrderingGuide = "     <    <    <    <   ";
+
+struct OrderingRange {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+};
+
+// The two entry texts as typed. Accepted when each is at most three characters and reads as a
+// decimal integer (blanks around it and a sign allowed), and high - low >= 4, so the range
+// holds five distinct numbers. Otherwise nothing: the caller refuses with kInputError.
+std::optional<OrderingRange> read_ordering_range(std::string_view low_text,
+                                                 std::string_view high_text);
+// The same, from the range values of an option set.
+std::optional<OrderingRange> read_ordering_range(const Options& options);
+
+// One item: the five distinct numbers in drawing order joined by "、", a line feed and the
+// guide line; the answer keeps the first line and lists them ascending, joined by " < ".
+// Throws std::invalid_argument for a range that read_ordering_range() refuses.
+ProblemPair ordering_pair(const OrderingRange& range, Random& random);
+
+std::vector<ProblemPair> draw_ordering(const OrderingRange& range, std::size_t count,
+                                       Random& random);
+
+}  // namespace xingya::problems::grade1

@@ -1,0 +1,78 @@
+#include "worksheet/finish.h"
+
+#include <exception>
+
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "spreadsheet/error.h"
+#include "worksheet/output_files.h"
+#include "worksheet/preview.h"
+#include "worksheet/sheet_renderer.h"
+
+namespace xingya::worksheet {
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("print_preview.png");
+const QString kPageCue = QStringLiteral("page_2.wav");
+
+// The selected sheet drawn and scaled to the preview width. An empty sheet has nothing to
+// draw and shows the placeholder instead.
+QImage preview_or_placeholder(const sheet::Sheet& sheet, bool preview) {
+  if (preview) {
+    const QImage picture = preview_picture(render_sheet(sheet));
+    if (!picture.isNull()) return picture;
+  }
+  return QImage(platform::asset(kPlaceholder));
+}
+
+bool select_first_page(sheet::Workbook& workbook, WriterHost& host) {
+  try {
+    workbook.delete_sheet("sheet1");
+    workbook.select_sheet(workbook.last_sheet().name());
+    return true;
+  } catch (const sheet::Error& e) {
+    host.show_error(QStringLiteral("工作簿未能完成：") + QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+bool save(const sheet::Workbook& workbook, const QString& path, WriterHost& host) {
+  try {
+    workbook.save(to_fs_path(path));
+    return true;
+  } catch (const std::exception& e) {
+    host.show_error(QStringLiteral("文件保存失败：") + QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+}  // namespace
+
+bool finish_workbook(sheet::Workbook& workbook, const QString& file_name, const Options& options,
+                     WriterHost& host) {
+  if (!select_first_page(workbook, host)) return false;
+
+  const QImage picture = preview_or_placeholder(workbook.active_sheet(), options.print_preview);
+  if (picture.isNull()) {
+    host.show_error(QStringLiteral("无法载入图片 ") + platform::asset(kPlaceholder));
+    return false;
+  }
+
+  // The panes change only once the file exists, so a failed save leaves the window as it was.
+  const QString path = output_path(file_name);
+  if (!save(workbook, path, host)) return false;
+  host.show_picture(picture);
+  host.show_status(saved_status_line(path));
+  host.set_print_target(path);
+
+  if (options.show_excel) {
+    const QString file = path + QStringLiteral(".xlsx");
+    if (!host.desktop().open_file(file))
+      host.append_status(QStringLiteral("未能用表格程序打开文件 ") + file);
+  }
+  if (!options.mute) host.play_cue(kPageCue);
+  return true;
+}
+
+}  // namespace xingya::worksheet

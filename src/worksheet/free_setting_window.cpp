@@ -1,0 +1,369 @@
+#include "worksheet/free_setting_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "problems/common/random.h"
+#include "spreadsheet/error.h"
+#include "worksheet/finish.h"
+#include "worksheet/standard_sheet.h"
+#include "worksheet/writer_host.h"
+
+namespace xingya::worksheet {
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 575;
+
+constexpr std::array<const char*, 5> kOperandNames = {"a", "b", "c", "d", "e"};
+constexpr std::array<int, 5> kOperandRows = {260, 325, 388, 451, 516};
+constexpr int kLowX = 62;
+constexpr int kHighX = 186;
+
+constexpr std::array<int, 4> kOperatorColumnX = {135, 315, 500, 685};
+constexpr int kOperatorColumnY = 138;
+constexpr std::array<QPoint, 3> kRevealPlaces = {QPoint(304, 170), QPoint(489, 170),
+                                                 QPoint(674, 170)};
+
+// Picture and value of each operator radio button, top to bottom.
+struct OperatorChoice {
+  const char* picture;
+  const char* value;
+  const char* name;
+};
+constexpr std::array<OperatorChoice, 4> kOperatorChoices = {{
+    {"+.png", "+", "plus"},
+    {"-.png", "-", "minus"},
+    {"x.png", "*", "times"},
+    {"÷.png", "/", "divide"},
+}};
+
+QString from_utf8(const char* text) { return QString::fromUtf8(text); }
+
+QFont heiti(int points) {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
+  font.setPointSize(points);
+  return font;
+}
+
+QFont arial(int points) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(points);
+  return font;
+}
+
+// An entry as wide as `chars` digits of its font, like the toolkit the layout was drawn for.
+QLineEdit* make_entry(QWidget* parent, const QString& name, const QFont& font, int chars,
+                      QPoint place) {
+  auto* entry = new QLineEdit(parent);
+  entry->setObjectName(name);
+  entry->setFont(font);
+  const QFontMetrics metrics(font);
+  entry->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * chars + 10);
+  entry->move(place);
+  return entry;
+}
+
+QPushButton* make_image_button(QWidget* parent, const QString& name, const QString& picture_file,
+                               QPoint place) {
+  const QPixmap picture(platform::asset(picture_file));
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setFlat(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setIcon(QIcon(picture));
+  button->setIconSize(picture.size());
+  button->setFixedSize(picture.size());
+  button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+  button->move(place);
+  return button;
+}
+
+std::string to_std(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::vector<std::string> questions_of(const std::vector<problems::ProblemPair>& pairs) {
+  std::vector<std::string> lines;
+  for (const auto& pair : pairs) lines.push_back(pair.question);
+  return lines;
+}
+
+std::vector<std::string> answers_of(const std::vector<problems::ProblemPair>& pairs) {
+  std::vector<std::string> lines;
+  for (const auto& pair : pairs) lines.push_back(pair.answer);
+  return lines;
+}
+
+// Operands that are drawn on every attempt: those with both entries filled.
+int filled_operands(const problems::FreeSettingInput& input) {
+  int filled = 0;
+  for (const auto& range : input.operands) {
+    if (!range.low.empty() && !range.high.empty()) ++filled;
+  }
+  return filled;
+}
+
+}  // namespace
+
+FreeSettingWindow::FreeSettingWindow(Hooks hooks, WriterHost& host, platform::Messages& messages,
+                                     problems::Random& random, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      hooks_(std::move(hooks)),
+      host_(host),
+      messages_(messages),
+      random_(random) {
+  setObjectName(QStringLiteral("ziyouchuti"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("自由出题"));
+  setWindowIcon(QIcon(platform::asset(QStringLiteral("jiajiantubiao.ico"))));
+  setFixedSize(kWidth, kHeight);
+  cue(QStringLiteral("open.wav"), hooks_.options());
+
+  build_background();
+  build_entries();
+  build_operator_columns();
+  build_buttons();
+  operands_[0].low->setFocus();
+}
+
+void FreeSettingWindow::build_background() {
+  setAutoFillBackground(true);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(0xbe, 0xbe, 0xbe));
+  setPalette(grey);
+  auto* background = new QLabel(this);
+  background->setPixmap(QPixmap(platform::asset(QStringLiteral("ziyouchuti.png"))));
+  background->setGeometry(0, 0, kWidth, kHeight);
+  background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void FreeSettingWindow::build_entries() {
+  auto* caption = new QLabel(QStringLiteral("标题:"), this);
+  caption->setFont(arial(12));
+  caption->setStyleSheet(QStringLiteral("QLabel { color: black; background: orange; }"));
+  caption->move(360, 265);
+
+  title_ = make_entry(this, QStringLiteral("var_biaoti_ziyouchuti"), arial(13), 29, {405, 265});
+  title_->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
+  title_->setText(from_utf8(kDefaultTitle));
+
+  const QFont entry_font = heiti(22);
+  for (int i = 0; i < kOperands; ++i) {
+    const QString name = from_utf8(kOperandNames[i]);
+    operands_[i].low =
+        make_entry(this, name + QStringLiteral("_low"), entry_font, 5, {kLowX, kOperandRows[i]});
+    operands_[i].high =
+        make_entry(this, name + QStringLiteral("_high"), entry_font, 5, {kHighX, kOperandRows[i]});
+  }
+  count_ = make_entry(this, QStringLiteral("count"), entry_font, 4, {866, 270});
+  result_min_ = make_entry(this, QStringLiteral("result_min"), entry_font, 5, {675, 332});
+  result_min_->setText(QStringLiteral("0"));
+  result_max_ = make_entry(this, QStringLiteral("result_max"), entry_font, 5, {889, 332});
+}
+
+FreeSettingWindow::OperatorColumn FreeSettingWindow::make_operator_column(int index) {
+  OperatorColumn column;
+  column.frame = new QFrame(this);
+  column.frame->setObjectName(QStringLiteral("operator_%1").arg(index + 1));
+  column.frame->setStyleSheet(QStringLiteral("QFrame, QRadioButton { background: white; }"));
+  column.frame->setFixedSize(43, 85);
+  column.frame->move(kOperatorColumnX[index], kOperatorColumnY);
+  auto* layout = new QVBoxLayout(column.frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  column.group = new QButtonGroup(column.frame);
+  for (int id = 0; id < static_cast<int>(kOperatorChoices.size()); ++id) {
+    const OperatorChoice& choice = kOperatorChoices[id];
+    auto* radio = new QRadioButton(column.frame);
+    radio->setObjectName(QStringLiteral("operator_%1_%2").arg(index + 1).arg(choice.name));
+    const QPixmap picture(platform::asset(from_utf8(choice.picture)));
+    radio->setIcon(QIcon(picture));
+    radio->setIconSize(QSize(24, 20));
+    column.group->addButton(radio, id);
+    layout->addWidget(radio);
+  }
+  // Only a click of the user plays the cue, not a choice made by the window itself.
+  connect(column.group, &QButtonGroup::idClicked, this,
+          [this] { cue(QStringLiteral("select.wav"), hooks_.options()); });
+  return column;
+}
+
+void FreeSettingWindow::build_operator_columns() {
+  for (int i = 0; i < kOperatorColumns; ++i) operators_[i] = make_operator_column(i);
+  operators_[0].group->button(0)->setChecked(true);
+  for (int i = 1; i < kOperatorColumns; ++i) operators_[i].frame->hide();
+}
+
+void FreeSettingWindow::build_buttons() {
+  for (int k = 2; k <= kOperatorColumns; ++k) {
+    auto* button = make_image_button(this, QStringLiteral("show_var_%1").arg(k),
+                                     QStringLiteral("tianjiayunsuanfu_%1.png").arg(k - 1),
+                                     kRevealPlaces[k - 2]);
+    connect(button, &QPushButton::clicked, this, [this, k] { show_var(k); });
+    reveal_buttons_[k - 2] = button;
+  }
+  auto* reset =
+      make_image_button(this, QStringLiteral("shuaxin"), QStringLiteral("shuaxin.png"), {923, 434});
+  connect(reset, &QPushButton::clicked, this, &FreeSettingWindow::shuaxin);
+  auto* chuti_button =
+      make_image_button(this, QStringLiteral("chuti"), QStringLiteral("chuti.png"), {865, 495});
+  connect(chuti_button, &QPushButton::clicked, this, &FreeSettingWindow::chuti);
+}
+
+void FreeSettingWindow::clear_choice(int column) {
+  QButtonGroup* group = operators_[column].group;
+  // An exclusive group never lets its last checked button go.
+  group->setExclusive(false);
+  for (QAbstractButton* button : group->buttons()) button->setChecked(false);
+  group->setExclusive(true);
+}
+
+void FreeSettingWindow::cue(const QString& wav, const Options& options) {
+  if (!options.mute) host_.play_cue(wav);
+}
+
+void FreeSettingWindow::show_var(int column) {
+  if (column < 2 || column > kOperatorColumns) return;
+  operators_[column - 1].frame->show();
+  reveal_buttons_[column - 2]->hide();
+  operators_[column - 1].group->button(0)->setChecked(true);
+  cue(QStringLiteral("yunsuanfuhao.wav"), hooks_.options());
+}
+
+void FreeSettingWindow::shuaxin() {
+  for (int i = 1; i < kOperatorColumns; ++i) {
+    operators_[i].frame->hide();
+    clear_choice(i);
+  }
+  for (QPushButton* button : reveal_buttons_) button->show();
+  for (const auto& entries : operands_) {
+    entries.low->clear();
+    entries.high->clear();
+  }
+  count_->clear();
+  result_min_->setText(QStringLiteral("0"));
+  result_max_->clear();
+  operators_[0].group->button(0)->setChecked(true);
+  cue(QStringLiteral("shuaxin.wav"), hooks_.options());
+}
+
+problems::FreeSettingInput FreeSettingWindow::input() const {
+  problems::FreeSettingInput in;
+  for (int i = 0; i < kOperands; ++i) {
+    in.operands[i] = {to_std(operands_[i].low->text()), to_std(operands_[i].high->text())};
+  }
+  for (int i = 0; i < kOperatorColumns; ++i) {
+    const int id = operators_[i].group->checkedId();
+    in.operators[i] = id < 0 ? std::string() : kOperatorChoices[id].value;
+  }
+  in.count = to_std(count_->text());
+  in.result_min = to_std(result_min_->text());
+  in.result_max = to_std(result_max_->text());
+  return in;
+}
+
+QString FreeSettingWindow::title() const { return title_->text(); }
+
+void FreeSettingWindow::closeEvent(QCloseEvent* event) {
+  cue(QStringLiteral("close.wav"), hooks_.options());
+  event->accept();
+}
+
+// The warning cue sounds even when muted: the user must notice that nothing was written.
+void FreeSettingWindow::setting_error() {
+  host_.show_status(from_utf8(problems::kSettingErrorMessage));
+  host_.play_cue(QStringLiteral("warning.wav"));
+}
+
+void FreeSettingWindow::chuti() {
+  const Options options = hooks_.options();
+  const problems::FreeSettingInput in = input();
+  if (const auto refusal = problems::validate_free_setting(in)) {
+    if (refusal->kind == problems::FreeSettingErrorKind::Count) {
+      messages_.info(from_utf8(problems::kFreeSettingCountTitle),
+                     from_utf8(refusal->message.c_str()));
+      activateWindow();
+      raise();
+      return;
+    }
+    setting_error();
+    cue(QStringLiteral("page_2.wav"), options);
+    return;
+  }
+
+  if (hooks_.clear_mixed_list) hooks_.clear_mixed_list();
+  const auto pages = draw_pages(in, options);
+  // A saved workbook has played the page cue; a run that saved nothing plays it all the same.
+  if (pages.empty() || !write_workbook(pages, options)) {
+    cue(QStringLiteral("page_2.wav"), options);
+  }
+}
+
+// A page whose draw fails shows the setting error and is skipped; the next page is still
+// tried, since a zero divisor may simply not come up there. A page that spent the whole draw
+// budget ends the run: the same ranges would only spend it again on every page.
+std::vector<std::vector<problems::ProblemPair>> FreeSettingWindow::draw_pages(
+    const problems::FreeSettingInput& in, const Options& options) {
+  long long draws = 0;
+  const problems::UniformInt uniform = [this, &draws](long long lo, long long hi) {
+    ++draws;
+    return static_cast<long long>(random_.uniform(lo, hi));
+  };
+  const long long per_attempt = std::max(1, filled_operands(in));
+
+  std::vector<std::vector<problems::ProblemPair>> pages;
+  for (int page = 0; page < options.pages; ++page) {
+    draws = 0;
+    problems::FreeSettingSheet sheet = problems::draw_free_setting(in, uniform);
+    if (sheet.ok()) {
+      pages.push_back(std::move(sheet.problems));
+      continue;
+    }
+    setting_error();
+    if (draws / per_attempt >= problems::kFreeSettingMaxMisses) break;
+  }
+  return pages;
+}
+
+bool FreeSettingWindow::write_workbook(const std::vector<std::vector<problems::ProblemPair>>& pages,
+                                       const Options& options) {
+  const std::string title_text = to_std(title());
+  sheet::Workbook workbook = new_workbook();
+  int page = 1;
+  try {
+    for (const auto& problems : pages) {
+      write_standard_sheet(workbook, page, title_text, questions_of(problems), options);
+      if (options.answers) {
+        write_answer_sheet(workbook, page, title_text, answers_of(problems), kAnswerHeader,
+                           options);
+      }
+      ++page;
+    }
+  } catch (const sheet::Error&) {
+    // A refused step (a layout measure that is no number) fails every page alike; saving the
+    // pages before it would leave a half-written sheet in the file.
+    setting_error();
+    return false;
+  }
+  // Every page holds the count's problems, so this is n of the last sheet written.
+  const QString file_name = title() + QString::number(pages.back().size()) + QStringLiteral("题");
+
+  return finish_workbook(workbook, file_name, options, host_);
+}
+
+}  // namespace xingya::worksheet

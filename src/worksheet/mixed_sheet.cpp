@@ -1,0 +1,201 @@
+#include "worksheet/mixed_sheet.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "problems/common/problem_pair.h"
+#include "problems/common/registry.h"
+#include "spreadsheet/error.h"
+#include "spreadsheet/sheet.h"
+#include "worksheet/column_split.h"
+#include "worksheet/finish.h"
+#include "worksheet/sheet_format.h"
+#include "worksheet/standard_sheet.h"
+#include "worksheet/writer_host.h"
+
+namespace xingya::worksheet {
+namespace {
+
+constexpr int kFirstProblemRow = 2;  // row 3
+
+// The measures a sheet of this layout will set, parsed now so a bad one refuses the run before
+// anything is drawn.
+void check_layout(const Options& options) {
+  const LayoutMeasures& m = options.layout;
+  if (options.shushi) {
+    sheet::parse_measure(m.shushizhuanhuan_column_width, sheet::kMaxColumnWidth, "列宽");
+    sheet::parse_measure(m.shushizhuanhuan_row_height_timu, sheet::kMaxRowHeight, "行高");
+    sheet::parse_measure(m.shushizhuanhuan_row_height_title, sheet::kMaxRowHeight, "行高");
+    return;
+  }
+  sheet::parse_measure(m.putongtixing_column_width, sheet::kMaxColumnWidth, "列宽");
+  sheet::parse_measure(m.putongtixing_row_height, sheet::kMaxRowHeight, "行高");
+}
+
+// Steps shared by the vertical-conversion question and answer sheets: five columns of tall,
+// top-aligned problem cells, the font choice and borders on the problem rows alone.
+void write_vertical_block(sheet::Sheet& sheet, const std::vector<std::string>& lines,
+                          const Options& options) {
+  sheet.set_column_width("A:E", options.layout.shushizhuanhuan_column_width);
+  write_columns(sheet, kFirstProblemRow, split_columns(lines, kVerticalColumns));
+  const auto block = sheet.used_range();
+  if (!block) return;
+  sheet.set_row_height(*block, options.layout.shushizhuanhuan_row_height_timu);
+  sheet.set_vertical_alignment(*block, sheet::VAlign::Top);
+  apply_font_choice(sheet, *block, options.font_size);
+  if (options.borders) apply_hairline_borders(sheet, *block);
+}
+
+void write_vertical_title(sheet::Sheet& sheet, const std::string& title) {
+  sheet.set_value({0, 2}, title);
+  sheet.set_font_size("C1", kTitleFontSize);
+  sheet.set_horizontal_alignment("C1", sheet::HAlign::Center);
+}
+
+std::string check_entries(const std::vector<std::string>& list, const Options& options) {
+  for (const std::string& name : list) {
+    const auto variant = problems::registry().find_variant(name);
+    if (!variant) return "未知题型：" + name;
+    if (std::string error = problems::check_ranges(*variant->entry, options); !error.empty()) {
+      return error;
+    }
+  }
+  return {};
+}
+
+// One sheet: every entry appends, then both files are read back and deleted.
+MixedPagesOutcome draw_page(const std::vector<std::string>& list, const Options& options,
+                            problems::Random& random, const ExchangeFiles& files) {
+  for (const std::string& name : list) {
+    if (std::string error = run_variant(name, options, random, files); !error.empty()) {
+      return {{}, error};
+    }
+  }
+  ExchangeFiles::Lines questions = files.take_questions();
+  ExchangeFiles::Lines answers = files.take_answers();
+  if (!questions.ok || !answers.ok) return {{}, kExchangeWriteError};
+  MixedPage page{std::move(questions.lines), std::move(answers.lines)};
+  if (options.daluan) shuffle_together(page, random);
+  return {{std::move(page)}, {}};
+}
+
+}  // namespace
+
+void shuffle_together(MixedPage& page, problems::Random& random) {
+  const std::size_t n = std::min(page.questions.size(), page.answers.size());
+  std::vector<problems::ProblemPair> pairs;
+  pairs.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) pairs.push_back({page.questions[i], page.answers[i]});
+  random.shuffle(pairs);
+  page.questions.clear();
+  page.answers.clear();
+  for (problems::ProblemPair& pair : pairs) {
+    page.questions.push_back(std::move(pair.question));
+    page.answers.push_back(std::move(pair.answer));
+  }
+}
+
+std::string check_mixed_run(const std::vector<std::string>& list, const Options& options) {
+  if (std::string error = check_entries(list, options); !error.empty()) return error;
+  try {
+    check_layout(options);
+  } catch (const sheet::Error& error) {
+    return error.what();
+  }
+  return {};
+}
+
+MixedPagesOutcome draw_mixed_pages(const std::vector<std::string>& list, const Options& options,
+                                   problems::Random& random, const ExchangeFiles& files) {
+  // Lines a failed run left behind belong to no sheet of this one.
+  files.remove();
+  if (std::string error = check_mixed_run(list, options); !error.empty()) return {{}, error};
+  MixedPagesOutcome out;
+  for (int page = 0; page < options.pages; ++page) {
+    MixedPagesOutcome drawn = draw_page(list, options, random, files);
+    if (!drawn.ok()) {
+      files.remove();
+      return drawn;
+    }
+    out.pages.push_back(std::move(drawn.pages.front()));
+  }
+  return out;
+}
+
+sheet::Sheet& write_vertical_conversion_sheet(sheet::Workbook& workbook, int page,
+                                              const std::string& title,
+                                              const std::vector<std::string>& questions,
+                                              const Options& options) {
+  sheet::Sheet& sheet = workbook.add_sheet(question_sheet_name(page));
+  write_vertical_block(sheet, questions, options);
+  write_vertical_title(sheet, title);
+  sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
+  sheet.set_horizontal_alignment("A2:D2", sheet::HAlign::Right);
+  sheet.set_row_height("A1:E2", options.layout.shushizhuanhuan_row_height_title);
+  return sheet;
+}
+
+sheet::Sheet& write_vertical_conversion_answer_sheet(sheet::Workbook& workbook, int page,
+                                                     const std::string& title,
+                                                     const std::vector<std::string>& answers,
+                                                     const Options& options) {
+  sheet::Sheet& sheet = workbook.add_sheet(answer_sheet_name(page));
+  write_vertical_block(sheet, answers, options);
+  write_vertical_title(sheet, title);
+  sheet.set_value({1, 2}, kMixedAnswerHeader);
+  sheet.set_horizontal_alignment("C2", sheet::HAlign::Center);
+  sheet.set_row_height("A1:E2", options.layout.shushizhuanhuan_row_height_title);
+  return sheet;
+}
+
+void write_mixed_page(sheet::Workbook& workbook, int page, const MixedPage& lines,
+                      const Options& options) {
+  const std::string& title = options.mixed_title;
+  if (options.shushi) {
+    write_vertical_conversion_sheet(workbook, page, title, lines.questions, options);
+    if (options.answers) {
+      write_vertical_conversion_answer_sheet(workbook, page, title, lines.answers, options);
+    }
+    return;
+  }
+  write_standard_sheet(workbook, page, title, lines.questions, options);
+  if (options.answers) {
+    write_answer_sheet(workbook, page, title, lines.answers, kMixedAnswerHeader, options);
+  }
+}
+
+std::string mixed_file_name(const std::string& title, std::size_t count) {
+  return title + "（" + std::to_string(count) + "题）";
+}
+
+MixedWorkbook build_mixed_workbook(const std::vector<std::string>& list, const Options& options,
+                                   problems::Random& random, const ExchangeFiles& files) {
+  MixedWorkbook out{new_workbook(), {}, {}};
+  MixedPagesOutcome drawn = draw_mixed_pages(list, options, random, files);
+  if (!drawn.ok()) {
+    out.error = drawn.error;
+    return out;
+  }
+  try {
+    for (std::size_t i = 0; i < drawn.pages.size(); ++i) {
+      write_mixed_page(out.workbook, static_cast<int>(i) + 1, drawn.pages[i], options);
+    }
+  } catch (const sheet::Error& error) {
+    return {new_workbook(), {}, error.what()};
+  }
+  const std::size_t n = drawn.pages.empty() ? 0 : drawn.pages.back().questions.size();
+  out.file_name = mixed_file_name(options.mixed_title, n);
+  return out;
+}
+
+bool run_mixed_sheets(const std::vector<std::string>& list, const Options& options,
+                      problems::Random& random, WriterHost& host, const ExchangeFiles& files) {
+  MixedWorkbook built = build_mixed_workbook(list, options, random, files);
+  if (!built.ok()) {
+    host.show_error(QString::fromStdString(built.error));
+    return false;
+  }
+  return finish_workbook(built.workbook, QString::fromStdString(built.file_name), options, host);
+}
+
+}  // namespace xingya::worksheet

@@ -1,0 +1,56 @@
+#include "worksheet/output_files.h"
+
+#include <string>
+
+#include "platform/paths.h"
+
+namespace xingya::worksheet {
+
+namespace {
+
+bool unsafe(QChar c) {
+  if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) return true;
+#ifdef Q_OS_WIN
+  return QStringLiteral(":*?\"<>|").contains(c);
+#else
+  return false;
+#endif
+}
+
+bool only_dots(const QString& name) {
+  for (QChar c : name)
+    if (c != '.') return false;
+  return true;
+}
+
+}  // namespace
+
+QString safe_file_name(const QString& typed) {
+  QString name = typed;
+  for (QChar& c : name)
+    if (unsafe(c)) c = '_';
+  // "", "." and ".." would name the folder itself or its parent.
+  if (only_dots(name)) name.prepend('_');
+  return name;
+}
+
+QString output_path(const QString& file_name) {
+  return platform::output_dir() + '/' + safe_file_name(file_name);
+}
+
+QString saved_status_line(const QString& path) {
+#ifdef Q_OS_WIN
+  const QString where = QStringLiteral(" (保存在C盘数学题文件夹内)");
+#else
+  const QString where = QStringLiteral(" (保存在主目录数学题文件夹内)");
+#endif
+  return QStringLiteral("已生成文件 ") + path + where;
+}
+
+std::filesystem::path to_fs_path(const QString& path) {
+  const QByteArray utf8 = path.toUtf8();
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), utf8.size()));
+}
+
+}  // namespace xingya::worksheet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "spreadsheet/sheet.h"
+
+namespace xingya::worksheet {
+
+// Formatting steps every sheet layout shares.
+
+// The font size of the choice 字号：中号 (16.5) or 字号：大号 (22); nullopt for 字号：标准 and any
+// other text, which keep the application's default size.
+std::optional<double> font_size_for_choice(const std::string& choice);
+
+// Sets the font size of the range by the choice, or leaves it as it is.
+void apply_font_choice(sheet::Sheet& sheet, const sheet::Range& range, const std::string& choice);
+
+// The six hairline borders: outer edges and every line between the cells of the range,
+// empty cells included.
+void apply_hairline_borders(sheet::Sheet& sheet, const sheet::Range& range);
+
+// Writes each column downwards from `first_row`, column i into column i; one write per column.
+void write_columns(sheet::Sheet& sheet, int first_row,
+                   const std::vector<std::vector<std::string>>& columns);
+
+// Merges the range; a refusal is ignored and writing goes on. False when it was refused.
+bool try_merge(sheet::Sheet& sheet, const sheet::Range& range);
+
+}  // namespace xingya::worksheet

@@ -1,0 +1,98 @@
+"""Checks the workbooks written by the worksheet writer with openpyxl, a reader of its own."""
+import os
+import sys
+
+import openpyxl
+import openpyxl.utils
+
+failures = []
+HEADER = ["班级", "姓名", "时间", "得分"]
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+
+def width_in_chars(stored):
+    # Stored widths are whole pixels (7 per character) plus 5 pixels of padding.
+    return (round(stored * 7) - 5) / 7
+
+
+def stored_width(ws, letter):
+    # openpyxl keys a span of columns (<col min max>) by its first letter.
+    index = openpyxl.utils.column_index_from_string(letter)
+    for dim in ws.column_dimensions.values():
+        if dim.min and dim.max and dim.min <= index <= dim.max:
+            return dim.width
+    return None
+
+
+def sides(cell):
+    b = cell.border
+    return [b.left.style, b.top.style, b.bottom.style, b.right.style]
+
+
+def kept_rows(col, trimmed):
+    """Rows (1-based) of a column that hold a problem."""
+    if not trimmed:
+        return range(3, 28)
+    return range(3, 17) if col == 4 else range(3, 15)
+
+
+def check_sheet(ws, title, answer, prefix, size, trimmed):
+    name = ws.title
+    want_merges = ["A1:D1", "A2:D2"] if answer else ["A1:D1"]
+    check(f"{name} merges", sorted(str(r) for r in ws.merged_cells.ranges), want_merges)
+    check(f"{name} A1", (ws["A1"].value, ws["A1"].font.sz, ws["A1"].alignment.horizontal),
+          (title, 12, "center"))
+    if answer:
+        check(f"{name} A2", (ws["A2"].value, ws["A2"].alignment.horizontal), ("答案", "center"))
+    else:
+        check(f"{name} header", [ws.cell(2, c).value for c in range(1, 5)], HEADER)
+        check(f"{name} header centred",
+              [ws.cell(2, c).alignment.horizontal for c in range(1, 5)], ["center"] * 4)
+    for col in range(1, 5):
+        check(f"{name} header size {col}", ws.cell(2, col).font.sz, 11)
+        check(f"{name} row 1-2 borders {col}",
+              [sides(ws.cell(r, col)) for r in (1, 2)], [[None] * 4] * 2)
+        for row in range(3, 28):
+            cell = ws.cell(row, col)
+            if row in kept_rows(col, trimmed):
+                want = f"{prefix}{(col - 1) * 25 + row - 2}"
+                check(f"{name} {cell.coordinate}", (cell.value, cell.font.sz), (want, size))
+                check(f"{name} {cell.coordinate} borders", sides(cell), ["hair"] * 4)
+            else:
+                check(f"{name} {cell.coordinate} cleared",
+                      (cell.value, sides(cell), cell.font.sz), (None, [None] * 4, 11))
+        stored = stored_width(ws, openpyxl.utils.get_column_letter(col))
+        got = None if stored is None else width_in_chars(stored)
+        if got is None or abs(got - 21.4) > 0.5 / 7:
+            failures.append(f"{name} width {col}: got {got}, want 21.4")
+    check(f"{name} heights", [ws.row_dimensions[r].height for r in range(1, 28)], [24.8] * 27)
+    check(f"{name} paper", (str(ws.page_setup.paperSize), ws.page_setup.orientation),
+          ("9", "portrait"))
+
+
+def main():
+    folder = sys.argv[1]
+    wb = openpyxl.load_workbook(os.path.join(folder, "two_pages.xlsx"))
+    check("two pages order", wb.sheetnames, ["口算2_答案", "口算2", "口算1_答案", "口算1"])
+    check("two pages active", wb.active.title, "口算1")
+    for page, title in ((2, "第2页第2页"), (1, "第1页")):
+        check_sheet(wb[f"口算{page}"], title, False, f"p{page}_q", 16.5, False)
+        check_sheet(wb[f"口算{page}_答案"], title, True, f"p{page}_a", 16.5, False)
+
+    wb = openpyxl.load_workbook(os.path.join(folder, "fifty.xlsx"))
+    check("fifty order", wb.sheetnames, ["口算1_答案", "口算1"])
+    check("fifty active", wb.active.title, "口算1")
+    check_sheet(wb["口算1"], "第1页", False, "p1_q", 22, True)
+    check_sheet(wb["口算1_答案"], "第1页", True, "p1_a", 22, True)
+
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,160 @@
+#include "worksheet/finish.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/paths.h"
+#include "support/test_env.h"
+#include "worksheet/fake_host.h"
+#include "worksheet/output_files.h"
+#include "worksheet/preview.h"
+#include "worksheet/sheet_renderer.h"
+#include "worksheet/test_pages.h"
+
+namespace xingya::worksheet {
+namespace {
+
+using xingya::test::FakeHost;
+
+class FinishTest : public testing::Test {
+ protected:
+  QStringList output_files() const {
+    return QDir(out_.path())
+        .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  xingya::test::TempOutputDir out_;
+  xingya::test::TempAssetDir assets_;
+  FakeHost host_;
+};
+
+TEST_F(FinishTest, SavesPagesLastFirstWithPageOneSelectedAndPreviewed) {
+  struct Case {
+    int pages;
+    bool answers;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {1, false, {"口算1"}},
+      {2, true, {"口算2_答案", "口算2", "口算1_答案", "口算1"}},
+      {3, true, {"口算3_答案", "口算3", "口算2_答案", "口算2", "口算1_答案", "口算1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pages);
+    Options options;
+    options.pages = c.pages;
+    options.answers = c.answers;
+    options.print_preview = true;
+    sheet::Workbook wb = new_workbook();
+    test::write_pages(wb, c.pages, options);
+    const QString name = QStringLiteral("10以内加法100题_%1").arg(c.pages);
+
+    ASSERT_TRUE(finish_workbook(wb, name, options, host_));
+
+    const QString path = platform::output_dir() + "/" + name;
+    const sheet::Workbook saved = sheet::Workbook::open(to_fs_path(path));
+    EXPECT_EQ(saved.sheet_names(), c.names);
+    EXPECT_EQ(saved.active_sheet().name(), "口算1");
+    const QImage expected = preview_picture(render_sheet(saved.sheet("口算1")));
+    ASSERT_FALSE(host_.pictures.empty());
+    EXPECT_EQ(host_.pictures.back().width(), kPreviewWidth);
+    EXPECT_EQ(host_.pictures.back(), expected);
+    EXPECT_EQ(host_.status, QStringList{QStringLiteral("已生成文件 ") + path +
+                                        QStringLiteral(" (保存在主目录数学题文件夹内)")});
+    EXPECT_EQ(host_.print_target, path);
+    EXPECT_EQ(host_.cues.back(), "page_2.wav");
+  }
+  EXPECT_TRUE(host_.errors.isEmpty());
+  // The preview goes straight to the window: no picture file is left behind.
+  for (const QString& file : output_files())
+    EXPECT_TRUE(file.endsWith(".xlsx")) << file.toStdString();
+}
+
+TEST_F(FinishTest, WithoutPreviewShowsThePlaceholderAndMutedPlaysNoCue) {
+  Options options;
+  options.mute = true;
+  sheet::Workbook wb = new_workbook();
+  test::write_pages(wb, 1, options);
+
+  ASSERT_TRUE(finish_workbook(wb, "t", options, host_));
+
+  ASSERT_EQ(host_.pictures.size(), 1u);
+  EXPECT_EQ(host_.pictures[0], QImage(platform::asset("print_preview.png")));
+  EXPECT_TRUE(host_.cues.isEmpty());
+  EXPECT_TRUE(host_.fake_desktop.files.isEmpty());
+}
+
+TEST_F(FinishTest, ShowExcelOpensTheSavedFile) {
+  Options options;
+  options.show_excel = true;
+  sheet::Workbook wb = new_workbook();
+  test::write_pages(wb, 1, options);
+
+  ASSERT_TRUE(finish_workbook(wb, "t", options, host_));
+
+  const QString file = platform::output_dir() + "/t.xlsx";
+  EXPECT_EQ(host_.fake_desktop.files, QStringList{file});
+  EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(FinishTest, FailedSaveKeepsStatusAndPrintTargetAndSaysSo) {
+  Options options;
+  sheet::Workbook first = new_workbook();
+  test::write_pages(first, 1, options);
+  ASSERT_TRUE(finish_workbook(first, "first", options, host_));
+  const QStringList status = host_.status;
+  const QString target = host_.print_target;
+  host_.cues.clear();
+  host_.pictures.clear();
+
+  // A folder where the workbook should go makes the save fail.
+  ASSERT_TRUE(QDir(out_.path()).mkdir("second.xlsx"));
+  sheet::Workbook second = new_workbook();
+  test::write_pages(second, 1, options);
+  EXPECT_FALSE(finish_workbook(second, "second", options, host_));
+
+  EXPECT_EQ(host_.status, status);
+  EXPECT_EQ(host_.print_target, target);
+  ASSERT_EQ(host_.errors.size(), 1);
+  EXPECT_TRUE(host_.errors[0].startsWith("文件保存失败")) << host_.errors[0].toStdString();
+  EXPECT_TRUE(host_.cues.isEmpty());
+  EXPECT_TRUE(host_.pictures.empty());
+  EXPECT_EQ(output_files(), (QStringList{"first.xlsx", "second.xlsx"}));
+  EXPECT_TRUE(QFileInfo(out_.file("second.xlsx")).isDir());
+}
+
+TEST_F(FinishTest, TypedTitleCannotLeaveTheOutputFolder) {
+  const QString typed = QStringLiteral("../../逃出/a\\b\tc（60题）");
+  Options options;
+  sheet::Workbook wb = new_workbook();
+  test::write_pages(wb, 1, options);
+  wb.sheet("口算1").set_value({0, 0}, typed.toStdString());
+
+  ASSERT_TRUE(finish_workbook(wb, typed, options, host_));
+
+  const QString path = out_.path() + QStringLiteral("/.._.._逃出_a_b_c（60题）");
+  EXPECT_EQ(host_.print_target, path);
+  EXPECT_EQ(output_files(), QStringList{QStringLiteral(".._.._逃出_a_b_c（60题）.xlsx")});
+  const sheet::Workbook saved = sheet::Workbook::open(to_fs_path(path));
+  EXPECT_EQ(saved.sheet("口算1").value({0, 0}), typed.toStdString());
+}
+
+TEST(SafeFileName, ReplacesWhatWouldLeaveTheFolder) {
+  const std::pair<QString, QString> cases[] = {
+      {"10以内加法100题", "10以内加法100题"},
+      {"a/b\\c", "a_b_c"},
+      {"x\ny\rz\x01", "x_y_z_"},
+      {"", "_"},
+      {".", "_."},
+      {"..", "_.."},
+      {"...（60题）", "...（60题）"},
+      {" 前后 空格 ", " 前后 空格 "},
+  };
+  for (const auto& [typed, safe] : cases)
+    EXPECT_EQ(safe_file_name(typed), safe) << typed.toStdString();
+}
+
+}  // namespace
+}  // namespace xingya::worksheet

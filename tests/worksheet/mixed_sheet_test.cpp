@@ -1,0 +1,283 @@
+#include "worksheet/mixed_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <regex>
+
+#include "problems/common/range_value.h"
+#include "support/test_env.h"
+#include "worksheet/fake_host.h"
+#include "worksheet/output_files.h"
+
+namespace xingya::worksheet {
+namespace {
+
+using sheet::CellRef;
+using Lines = std::vector<std::string>;
+
+// Values of a column from row 3 down to its first empty cell.
+Lines column(const sheet::Sheet& s, int col) {
+  Lines out;
+  for (int row = 2; !s.value({row, col}).empty(); ++row) out.push_back(s.value({row, col}));
+  return out;
+}
+
+Lines problems_of(const sheet::Sheet& s, int columns) {
+  Lines out;
+  for (int col = 0; col < columns; ++col) {
+    const Lines c = column(s, col);
+    out.insert(out.end(), c.begin(), c.end());
+  }
+  return out;
+}
+
+std::vector<int> numbers_in(const std::string& line) {
+  std::vector<int> out;
+  static const std::regex kNumber("[0-9]+");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), kNumber);
+       it != std::sregex_iterator(); ++it) {
+    out.push_back(std::stoi(it->str()));
+  }
+  return out;
+}
+
+bool is_plain(const std::string& q) {
+  return q.ends_with("=") && q.find("(   )") == std::string::npos &&
+         q.find("  ") == std::string::npos;
+}
+
+class MixedSheetTest : public testing::Test {
+ protected:
+  MixedSheetTest() {
+    options.ranges["number_a_in10_jia"] = "10";
+    options.ranges["number_a_in10_jian"] = "10";
+  }
+
+  MixedWorkbook build(const Lines& list) {
+    return build_mixed_workbook(list, options, random, files);
+  }
+
+  bool files_gone() const {
+    return !QFile::exists(files.question_path()) && !QFile::exists(files.answer_path());
+  }
+
+  xingya::test::TempOutputDir out;
+  ExchangeFiles files{out.path()};
+  problems::Random random{20210517};
+  Options options;
+};
+
+TEST_F(MixedSheetTest, EntriesStandInListOrderBlocksOnFourColumns) {
+  options.answers = true;
+  options.fifty = true;  // never trims a mixed sheet
+  const MixedWorkbook built = build({"super_in10_jia_4", "super_in10_jia_3", "super_in10_jia_1"});
+  ASSERT_TRUE(built.ok()) << built.error;
+  EXPECT_EQ(built.file_name, "超级出题（60题）");
+  EXPECT_EQ(built.workbook.sheet_names(), (Lines{"口算1_答案", "口算1", "Sheet1"}));
+
+  const sheet::Sheet& q = built.workbook.sheet("口算1");
+  for (int col = 0; col < 4; ++col) EXPECT_EQ(column(q, col).size(), 15u) << col;
+  EXPECT_EQ(q.value({0, 0}), "超级出题");
+  const Lines questions = problems_of(q, 4);
+  ASSERT_EQ(questions.size(), 60u);
+  for (int i = 0; i < 60; ++i) {
+    const std::string& line = questions[i];
+    SCOPED_TRACE(line);
+    if (i < 20) {
+      // The plain question's trailing blank is gone.
+      EXPECT_TRUE(is_plain(line));
+      EXPECT_TRUE(line.ends_with(" ="));
+    } else if (i < 40) {
+      EXPECT_NE(line.find("  "), std::string::npos);  // an operator left out
+      EXPECT_EQ(line.find('+'), std::string::npos);
+    } else {
+      EXPECT_NE(line.find("(   )"), std::string::npos);
+    }
+  }
+
+  const sheet::Sheet& a = built.workbook.sheet("口算1_答案");
+  EXPECT_EQ(a.value({1, 0}), "答 案");
+  EXPECT_EQ(problems_of(a, 4).size(), 60u);
+  EXPECT_TRUE(files_gone());
+}
+
+TEST_F(MixedSheetTest, ThirtyProblemsSplitSevenSevenSevenNine) {
+  options.per_type_count = 30;
+  const MixedWorkbook built = build({"super_in10_lianjia_4"});
+  ASSERT_TRUE(built.ok()) << built.error;
+  const sheet::Sheet& q = built.workbook.sheet("口算1");
+  std::vector<std::size_t> sizes;
+  for (int col = 0; col < 4; ++col) sizes.push_back(column(q, col).size());
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{7, 7, 7, 9}));
+  EXPECT_EQ(built.file_name, "超级出题（30题）");
+}
+
+TEST_F(MixedSheetTest, VerticalConversionSheetUsesItsOwnMeasures) {
+  options.per_type_count = 5;
+  options.shushi = true;
+  options.answers = true;
+  options.layout.shushizhuanhuan_column_width = "17";
+  options.layout.shushizhuanhuan_row_height_timu = "100";
+  options.layout.shushizhuanhuan_row_height_title = "20";
+  const MixedWorkbook built = build({"super_in10_lianjia_4"});
+  ASSERT_TRUE(built.ok()) << built.error;
+  EXPECT_EQ(built.workbook.sheet_names(), (Lines{"口算1_答案", "口算1", "Sheet1"}));
+
+  const sheet::Sheet& q = built.workbook.sheet("口算1");
+  for (int col = 0; col < 5; ++col) {
+    SCOPED_TRACE(col);
+    EXPECT_EQ(column(q, col).size(), 1u);
+    EXPECT_DOUBLE_EQ(q.column_width(col), 17);
+    const sheet::Cell* cell = q.cell({2, col});
+    EXPECT_EQ(cell->style.vertical, sheet::VAlign::Top);
+    EXPECT_EQ(cell->style.borders.left, sheet::BorderStyle::Hair);
+    EXPECT_EQ(cell->style.borders.bottom, sheet::BorderStyle::Hair);
+  }
+  EXPECT_DOUBLE_EQ(q.row_height(0), 20);
+  EXPECT_DOUBLE_EQ(q.row_height(1), 20);
+  EXPECT_DOUBLE_EQ(q.row_height(2), 100);
+  EXPECT_TRUE(q.merges().empty());
+  EXPECT_EQ(q.value({0, 2}), "超级出题");
+  EXPECT_DOUBLE_EQ(q.cell({0, 2})->style.font_size, 12);
+  EXPECT_EQ(q.cell({0, 2})->style.horizontal, sheet::HAlign::Center);
+  EXPECT_EQ(q.value({0, 0}), "");
+  const Lines header{"班级", "姓名", "时间", "得分"};
+  for (int col = 0; col < 4; ++col) {
+    EXPECT_EQ(q.value({1, col}), header[col]);
+    EXPECT_EQ(q.cell({1, col})->style.horizontal, sheet::HAlign::Right);
+    EXPECT_EQ(q.cell({1, col})->style.borders.top, sheet::BorderStyle::None);
+  }
+
+  const sheet::Sheet& a = built.workbook.sheet("口算1_答案");
+  EXPECT_EQ(a.value({0, 2}), "超级出题");
+  EXPECT_EQ(a.value({1, 2}), "答 案");
+  EXPECT_EQ(a.cell({1, 2})->style.horizontal, sheet::HAlign::Center);
+  EXPECT_EQ(a.value({1, 0}), "");
+  EXPECT_DOUBLE_EQ(a.row_height(2), 100);
+  EXPECT_DOUBLE_EQ(a.row_height(1), 20);
+  for (int col = 0; col < 5; ++col) {
+    EXPECT_TRUE(a.value({2, col}).starts_with(q.value({2, col}) + " ")) << col;
+  }
+}
+
+TEST_F(MixedSheetTest, ShuffleKeepsEveryAnswerInItsQuestionsCell) {
+  options.daluan = true;
+  options.answers = true;
+  for (bool shushi : {false, true}) {
+    SCOPED_TRACE(shushi);
+    options.shushi = shushi;
+    const MixedWorkbook built =
+        build({"super_in10_jia_4", "super_in10_jian_4", "super_in10_lianjia_4"});
+    ASSERT_TRUE(built.ok()) << built.error;
+    const sheet::Sheet& q = built.workbook.sheet("口算1");
+    const sheet::Sheet& a = built.workbook.sheet("口算1_答案");
+    int cells = 0;
+    for (const auto& [ref, cell] : q.cells()) {
+      if (ref.row < 2) continue;
+      ++cells;
+      EXPECT_TRUE(a.value(ref).starts_with(cell.value + " "))
+          << cell.value << " | " << a.value(ref);
+    }
+    EXPECT_EQ(cells, 60);
+    // Shuffled together: the first column is not one entry's block any more.
+    const Lines first = column(q, 0);
+    const auto subtractions = std::count_if(first.begin(), first.end(), [](const std::string& l) {
+      return l.find('-') != std::string::npos;
+    });
+    EXPECT_GT(subtractions, 0);
+    EXPECT_LT(subtractions, static_cast<long>(first.size()));
+  }
+}
+
+TEST_F(MixedSheetTest, EverySheetIsDrawnAnew) {
+  options.pages = 2;
+  const MixedWorkbook built = build({"super_in10_jia_4"});
+  ASSERT_TRUE(built.ok()) << built.error;
+  EXPECT_EQ(built.workbook.sheet_names(), (Lines{"口算2", "口算1", "Sheet1"}));
+  const Lines one = problems_of(built.workbook.sheet("口算1"), 4);
+  const Lines two = problems_of(built.workbook.sheet("口算2"), 4);
+  EXPECT_EQ(one.size(), 20u);
+  EXPECT_EQ(two.size(), 20u);
+  EXPECT_NE(one, two);
+}
+
+TEST_F(MixedSheetTest, StaleExchangeLinesNeverReachASheet) {
+  ASSERT_TRUE(files.append({{"STALE", "STALE"}}));
+  const MixedWorkbook built = build({"super_in10_jia_4"});
+  ASSERT_TRUE(built.ok()) << built.error;
+  const Lines questions = problems_of(built.workbook.sheet("口算1"), 4);
+  EXPECT_EQ(questions.size(), 20u);
+  EXPECT_EQ(std::count(questions.begin(), questions.end(), "STALE"), 0);
+  EXPECT_TRUE(files_gone());
+}
+
+TEST_F(MixedSheetTest, EveryRangeIsCheckedBeforeAnythingIsDrawn) {
+  for (const std::string bad : {"", "abc", "1000"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(files.append({{"STALE", "STALE"}}));
+    options.ranges["number_a_in10_jian"] = bad;
+    // The bad entry is listed last: the first one must not have drawn.
+    const MixedWorkbook built = build({"super_in10_jia_4", "super_in10_jian_4"});
+    EXPECT_EQ(built.error, problems::kInputError);
+    EXPECT_EQ(built.workbook.sheet_names(), (Lines{"Sheet1"}));
+    EXPECT_TRUE(files_gone());
+  }
+}
+
+TEST_F(MixedSheetTest, ABadLayoutMeasureRefusesTheRun) {
+  options.shushi = true;
+  options.layout.shushizhuanhuan_row_height_timu = "高";
+  const MixedWorkbook built = build({"super_in10_jia_4"});
+  EXPECT_FALSE(built.ok());
+  EXPECT_EQ(built.workbook.sheet_names(), (Lines{"Sheet1"}));
+  EXPECT_TRUE(files_gone());
+}
+
+TEST_F(MixedSheetTest, TheRangeValueOfTheRunApplies) {
+  options.ranges["number_a_in10_jia"] = "3";
+  options.answers = true;
+  const MixedWorkbook built = build({"super_in10_jia_4", "super_in10_jia_2"});
+  ASSERT_TRUE(built.ok()) << built.error;
+  for (const std::string& line : problems_of(built.workbook.sheet("口算1_答案"), 4)) {
+    for (int n : numbers_in(line)) EXPECT_LE(n, 3) << line;
+  }
+}
+
+TEST_F(MixedSheetTest, RunSavesTheWorkbookUnderASafeNameInTheOutputFolder) {
+  xingya::test::TempAssetDir assets;  // the placeholder picture
+  const std::pair<std::string, QString> cases[] = {
+      {"超级出题", "超级出题（20题）"},
+      {"", "（20题）"},
+      {"../上/周", ".._上_周（20题）"},
+  };
+  for (const auto& [title, file] : cases) {
+    SCOPED_TRACE(title);
+    options.mixed_title = title;
+    test::FakeHost host;
+    ASSERT_TRUE(run_mixed_sheets({"super_in10_jia_4"}, options, random, host, files))
+        << host.errors.join("|").toStdString();
+    const QString path = out.path() + '/' + file;
+    EXPECT_TRUE(QFile::exists(path + ".xlsx"));
+    EXPECT_EQ(host.print_target, path);
+    EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+    const sheet::Workbook saved = sheet::Workbook::open(to_fs_path(path));
+    EXPECT_EQ(saved.sheet_names(), (Lines{"口算1"}));
+    EXPECT_EQ(saved.sheet(0).value({0, 0}), title);  // the cell keeps the text as typed
+  }
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(MixedSheetTest, ARefusedRunShowsTheErrorAndWritesNothing) {
+  options.ranges["number_a_in10_jia"] = "x";
+  test::FakeHost host;
+  EXPECT_FALSE(run_mixed_sheets({"super_in10_jia_4"}, options, random, host, files));
+  EXPECT_EQ(host.errors, QStringList{QString::fromUtf8(problems::kInputError.data())});
+  EXPECT_TRUE(host.print_target.isEmpty());
+  EXPECT_TRUE(host.status.isEmpty());
+  EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace xingya::worksheet

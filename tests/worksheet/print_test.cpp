@@ -1,0 +1,200 @@
+#include "worksheet/print.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <optional>
+
+#include "platform/cups_printers.h"
+#include "platform/fakes.h"
+#include "support/test_env.h"
+#include "worksheet/fake_host.h"
+#include "worksheet/finish.h"
+#include "worksheet/output_files.h"
+#include "worksheet/print_layout.h"
+#include "worksheet/test_pages.h"
+
+namespace xingya::worksheet {
+namespace {
+
+const QString kPrinting = QStringLiteral("文件打印中...（每一张题目都不一样）");
+
+class PrintTest : public testing::Test {
+ protected:
+  PrintTest() { printers_.default_name = QStringLiteral("XingyaPDF"); }
+
+  // Saves `pages` pages with answers as a writer does and returns the print target.
+  QString save_pages(int pages, const QString& name = QStringLiteral("口算")) {
+    Options options;
+    options.answers = true;
+    options.print_preview = true;  // keeps the placeholder picture out of these tests
+    sheet::Workbook wb = new_workbook();
+    test::write_pages(wb, pages, options);
+    EXPECT_TRUE(finish_workbook(wb, name, options, host_));
+    host_.status.clear();
+    return host_.print_target;
+  }
+
+  QStringList printed_status(const QString& target) const {
+    return {saved_status_line(target), kPrinting};
+  }
+
+  xingya::test::TempOutputDir out_;
+  xingya::test::FakeHost host_;
+  platform::FakePrinters printers_;
+};
+
+TEST_F(PrintTest, WithoutAWorkbookShowsTheGuidanceAndWarns) {
+  daying(QString(), host_, printers_);
+  EXPECT_EQ(host_.status, QStringList{QStringLiteral(
+                              "请先点击普通题型按钮，超级出题按钮，自由出题按钮中的任意一个，"
+                              "待文件生成后再点打印按钮!!!")});
+  EXPECT_EQ(host_.cues, QStringList{"warning.wav"});
+  EXPECT_TRUE(printers_.jobs.empty());
+}
+
+bool dark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// Dark pixels in a box of a page at 96 dpi, given in points from the page's corner.
+int ink(const QImage& page, double left, double top, double right, double bottom) {
+  const double px = 96.0 / 72;
+  int count = 0;
+  const int x_end = std::min(qRound(right * px), page.width());
+  const int y_end = std::min(qRound(bottom * px), page.height());
+  for (int y = qRound(top * px); y < y_end; ++y)
+    for (int x = qRound(left * px); x < x_end; ++x) count += dark(page.pixel(x, y));
+  return count;
+}
+
+// Checks 96-dpi pictures of the printed pages of save_pages(2): 口算2_答案, 口算2, 口算1_答案,
+// 口算1, each at the margins. In the header row between the 姓名 and 时间 columns only the
+// merged, centred "答案" has ink; page 2's title is twice as long as page 1's.
+void expect_two_pages_with_answers(const std::vector<QImage>& pages) {
+  ASSERT_EQ(pages.size(), 4u);
+  const double row = 24.8, left = kMarginLeft, top = kMarginTop;
+  const double centre = left + 2 * 155 * 0.75, table_right = left + 4 * 155 * 0.75;
+  std::vector<bool> answer_sheet;
+  std::vector<int> title;
+  for (const QImage& page : pages) {
+    answer_sheet.push_back(ink(page, centre - 8, top + row, centre + 8, top + 2 * row) > 0);
+    title.push_back(ink(page, left, top, table_right, top + row));
+    EXPECT_EQ(ink(page, 0, 0, kPageWidth, top - 2), 0) << "nothing in the top margin";
+    EXPECT_EQ(ink(page, 0, 0, left - 2, kPageHeight), 0) << "nothing in the left margin";
+    EXPECT_GT(ink(page, left, top + 2 * row, table_right, top + 27 * row), 1000) << "problems";
+  }
+  EXPECT_EQ(answer_sheet, (std::vector<bool>{true, false, true, false}));
+  EXPECT_NEAR(title[0], title[1], title[1] / 10);
+  EXPECT_NEAR(title[2], title[3], title[3] / 10);
+  EXPECT_GT(title[0], title[2] * 3 / 2);
+}
+
+TEST_F(PrintTest, PrintsEverySheetInWorkbookOrderEachTimeItIsAsked) {
+  const QString target = save_pages(2);
+  for (int run = 1; run <= 2; ++run) {
+    daying(target, host_, printers_);
+    EXPECT_EQ(host_.status, printed_status(target));
+  }
+  ASSERT_EQ(printers_.jobs.size(), 2u);
+  EXPECT_EQ(printers_.jobs[0].name, "口算");
+  expect_two_pages_with_answers(printers_.jobs[0].pages);
+  expect_two_pages_with_answers(printers_.jobs[1].pages);
+}
+
+TEST_F(PrintTest, EachSheetStartsANewPageAndALongSheetContinues) {
+  sheet::Workbook wb;
+  sheet::Sheet& first = wb.sheet(0);
+  first.set_value({59, 0}, "60 行");
+  first.set_row_height("1:60", "24.8");  // 29 rows a page: 3 pages
+  wb.add_sheet("短").set_value({0, 0}, "一行");
+  wb.add_sheet("空");
+  wb.save(to_fs_path(out_.file("long")));
+
+  daying(out_.file("long"), host_, printers_);
+
+  ASSERT_EQ(printers_.jobs.size(), 1u);
+  EXPECT_EQ(printers_.jobs[0].pages.size(), 4u);
+  EXPECT_EQ(host_.status.last(), kPrinting);
+}
+
+TEST_F(PrintTest, FailuresAreReportedInPlaceOfThePrintingLine) {
+  const QString target = save_pages(1);
+  struct Case {
+    const char* what;
+    QString target;
+    std::optional<QString> printer;
+    bool fail_print;
+    QString line;
+  };
+  const Case cases[] = {
+      {"no workbook", out_.file("不存在"), "XingyaPDF", false, "打印失败："},
+      {"no printer", target, std::nullopt, false, "系统还未设置默认打印机！"},
+      {"printer fails", target, "XingyaPDF", true, "打印失败：打印失败"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printers_.default_name = c.printer;
+    printers_.fail_print = c.fail_print;
+    daying(c.target, host_, printers_);
+    ASSERT_EQ(host_.status.size(), 2);
+    EXPECT_EQ(host_.status[0], saved_status_line(c.target));
+    EXPECT_TRUE(host_.status[1].startsWith(c.line)) << host_.status[1].toStdString();
+  }
+  EXPECT_TRUE(printers_.jobs.empty());
+}
+
+// The PDF file that appeared in the folder, once cups-pdf has finished writing it.
+std::optional<QString> wait_for_pdf(const QString& folder, const QStringList& before) {
+  QElapsedTimer timer;
+  timer.start();
+  qint64 last_size = -1;
+  while (timer.elapsed() < 90'000) {
+    QThread::msleep(500);
+    // Other tests print to the same printer: cups-pdf names the file after the job.
+    const QStringList now = QDir(folder).entryList({"*printing-order*.pdf"}, QDir::Files);
+    for (const QString& name : now) {
+      if (before.contains(name)) continue;
+      const qint64 size = QFileInfo(folder + "/" + name).size();
+      if (size > 0 && size == last_size) return folder + "/" + name;
+      last_size = size;
+    }
+  }
+  return std::nullopt;
+}
+
+// The pages of a PDF file as 96-dpi pictures.
+std::vector<QImage> rasterise(const QString& pdf) {
+  QTemporaryDir dir;
+  QProcess process;
+  // Ghostscript's glyphs make poppler warn once per character.
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start("pdftoppm", {"-r", "96", "-png", pdf, dir.filePath("page")});
+  process.waitForFinished(120'000);
+  std::vector<QImage> pages;
+  for (const QString& name : QDir(dir.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name))
+    pages.emplace_back(dir.filePath(name));
+  return pages;
+}
+
+TEST_F(PrintTest, RealPrinterGetsOnePagePerSheetInWorkbookOrder) {
+  const QString pdf_dir = qEnvironmentVariable("XINGYA_TEST_PDF_DIR");
+  if (pdf_dir.isEmpty()) GTEST_SKIP() << "no PDF printer (run under scripts/with-printer.sh)";
+  const QStringList before = QDir(pdf_dir).entryList({"*.pdf"}, QDir::Files);
+  const QString target = save_pages(2, QStringLiteral("printing-order"));
+  platform::CupsPrinters cups;
+
+  daying(target, host_, cups);
+
+  ASSERT_EQ(host_.status, printed_status(target));
+  const std::optional<QString> pdf = wait_for_pdf(pdf_dir, before);
+  ASSERT_TRUE(pdf) << "no PDF from the printer";
+  expect_two_pages_with_answers(rasterise(*pdf));
+}
+
+}  // namespace
+}  // namespace xingya::worksheet
