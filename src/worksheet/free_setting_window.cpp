@@ -22,6 +22,9 @@
 
 namespace xingya::worksheet {
 
+using problems::answers_of;
+using problems::questions_of;
+
 namespace {
 
 constexpr int kWidth = 1000;
@@ -95,18 +98,6 @@ QPushButton* make_image_button(QWidget* parent, const QString& name, const QStri
 }
 
 std::string to_std(const QString& text) { return text.toUtf8().toStdString(); }
-
-std::vector<std::string> questions_of(const std::vector<problems::ProblemPair>& pairs) {
-  std::vector<std::string> lines;
-  for (const auto& pair : pairs) lines.push_back(pair.question);
-  return lines;
-}
-
-std::vector<std::string> answers_of(const std::vector<problems::ProblemPair>& pairs) {
-  std::vector<std::string> lines;
-  for (const auto& pair : pairs) lines.push_back(pair.answer);
-  return lines;
-}
 
 // Operands that are drawn on every attempt: those with both entries filled.
 int filled_operands(const problems::FreeSettingInput& input) {

@@ -8,23 +8,9 @@
 #include "worksheet/standard_sheet.h"
 
 namespace xingya::worksheet {
-namespace {
 
-std::vector<std::string> questions_of(const std::vector<problems::ProblemPair>& pairs) {
-  std::vector<std::string> lines;
-  lines.reserve(pairs.size());
-  for (const auto& pair : pairs) lines.push_back(pair.question);
-  return lines;
-}
-
-std::vector<std::string> answers_of(const std::vector<problems::ProblemPair>& pairs) {
-  std::vector<std::string> lines;
-  lines.reserve(pairs.size());
-  for (const auto& pair : pairs) lines.push_back(pair.answer);
-  return lines;
-}
-
-}  // namespace
+using problems::answers_of;
+using problems::questions_of;
 
 bool run_single_type(const problems::TypeEntry& entry, const Options& options,
                      problems::Random& random, WriterHost& host) {

@@ -14,26 +14,15 @@
 #include "worksheet/writer_host.h"
 
 namespace xingya::worksheet {
+
+using problems::answers_of;
+using problems::questions_of;
 namespace {
 
 constexpr int kColumns = 3;
 constexpr int kFirstItemRow = 2;  // row 3
 
 using Pages = std::vector<std::vector<problems::ProblemPair>>;
-
-std::vector<std::string> questions_of(const std::vector<problems::ProblemPair>& items) {
-  std::vector<std::string> lines;
-  lines.reserve(items.size());
-  for (const auto& item : items) lines.push_back(item.question);
-  return lines;
-}
-
-std::vector<std::string> answers_of(const std::vector<problems::ProblemPair>& items) {
-  std::vector<std::string> lines;
-  lines.reserve(items.size());
-  for (const auto& item : items) lines.push_back(item.answer);
-  return lines;
-}
 
 // Every page is drawn before the workbook is touched.
 template <class DrawPage>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace xingya::problems {
 
@@ -12,5 +13,20 @@ struct ProblemPair {
 
   bool operator==(const ProblemPair&) const = default;
 };
+
+// The question lines, or the answer lines, of pairs in their order: one column of a sheet.
+inline std::vector<std::string> questions_of(const std::vector<ProblemPair>& pairs) {
+  std::vector<std::string> lines;
+  lines.reserve(pairs.size());
+  for (const auto& pair : pairs) lines.push_back(pair.question);
+  return lines;
+}
+
+inline std::vector<std::string> answers_of(const std::vector<ProblemPair>& pairs) {
+  std::vector<std::string> lines;
+  lines.reserve(pairs.size());
+  for (const auto& pair : pairs) lines.push_back(pair.answer);
+  return lines;
+}
 
 }  // namespace xingya::problems

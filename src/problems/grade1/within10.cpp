@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "problems/grade1/chains.h"
+
 namespace xingya::problems::grade1 {
 namespace {
 
@@ -25,42 +27,8 @@ Draw subtraction(BlockContext& c) {
   return two_operand(a, kMinus, b, a - b);
 }
 
-struct Three {
-  std::int64_t a, b, c;
-};
-
-Three draw_three(BlockContext& c) {
-  const auto a = c.random.uniform(c.floor, 10);
-  const auto b = c.random.uniform(c.floor, 10);
-  const auto d = c.random.uniform(c.floor, 10);
-  return {a, b, d};
-}
-
-bool within10(std::int64_t x) { return x >= 0 && x <= 10; }
-
-Draw chain_addition(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a + b + d > 10) return std::nullopt;
-  return three_operand(a, kPlus, b, kPlus, d, a + b + d);
-}
-
-Draw chain_subtraction(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (!within10(a - b - d)) return std::nullopt;
-  return three_operand(a, kMinus, b, kMinus, d, a - b - d);
-}
-
-Draw add_then_subtract(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a + b > 10 || !within10(a + b - d)) return std::nullopt;
-  return three_operand(a, kPlus, b, kMinus, d, a + b - d);
-}
-
-Draw subtract_then_add(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a - b < 0 || !within10(a - b + d)) return std::nullopt;
-  return three_operand(a, kMinus, b, kPlus, d, a - b + d);
-}
+// Chains draw three numbers and keep every step within the limit.
+const ChainBounds kChains{std::nullopt, 10};
 
 // With the floor f every addend is at least f, so a sum needs N >= 2f; subtraction draws
 // from f..N, which is empty below f.
@@ -102,16 +70,16 @@ void register_within10(Registry& registry) {
   registry.add(range_entry("in10_jian", "10以内-减法", "以内减法", {subtraction}, false));
   registry.add(range_entry("in10_jia_and_jian", "10以内-加法减法混合", "以内加法减法混合",
                            {addition, subtraction}, false));
-  registry.add(
-      entry("in10_lianjia", "10以内-连续加法", fixed_title("10以内连续加法"), {chain_addition}));
+  registry.add(entry("in10_lianjia", "10以内-连续加法", fixed_title("10以内连续加法"),
+                     {chain_addition(kChains)}));
   registry.add(entry("in10_lianjian", "10以内-连续减法", fixed_title("10以内连续减法"),
-                     {chain_subtraction}));
+                     {chain_subtraction(kChains)}));
   registry.add(entry("in10_lianjia_and_lianjian", "10以内-连续加法连续减法混合",
                      fixed_title("10以内连续加法连续减法混合"),
-                     {chain_addition, chain_subtraction}));
+                     {chain_addition(kChains), chain_subtraction(kChains)}));
   registry.add(entry("in10_lianjia_and_lianjian_ronghe", "10以内-连续加法连续减法融合",
                      fixed_title("10以内连续加法连续减法融合"),
-                     {add_then_subtract, subtract_then_add}));
+                     {add_then_subtract(kChains), subtract_then_add(kChains)}));
 }
 
 }  // namespace xingya::problems::grade1

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "problems/grade1/chains.h"
+
 namespace xingya::problems::grade1 {
 namespace {
 
@@ -76,41 +78,8 @@ Draw subtraction(BlockContext& c) {
   return two_operand(a, kMinus, b, a - b);
 }
 
-struct Three {
-  std::int64_t a, b, c;
-};
-
-Three draw_three(BlockContext& c) {
-  const auto a = c.random.uniform(10, kLimit);
-  const auto b = c.random.uniform(10, kLimit);
-  const auto d = c.random.uniform(10, kLimit);
-  return {a, b, d};
-}
-
-Draw chain_addition(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a + b + d > kLimit) return std::nullopt;
-  return three_operand(a, kPlus, b, kPlus, d, a + b + d);
-}
-
-Draw chain_subtraction(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a - b - d < 0) return std::nullopt;
-  return three_operand(a, kMinus, b, kMinus, d, a - b - d);
-}
-
-// Each step stays within 100, not only the value.
-Draw add_then_subtract(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a + b > kLimit || !within100(a + b - d)) return std::nullopt;
-  return three_operand(a, kPlus, b, kMinus, d, a + b - d);
-}
-
-Draw subtract_then_add(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a - b < 0 || !within100(a - b + d)) return std::nullopt;
-  return three_operand(a, kMinus, b, kPlus, d, a - b + d);
-}
+// Chains draw three numbers and keep every step within the limit.
+const ChainBounds kChains{10, kLimit};
 
 TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
   TypeEntry e;
@@ -138,12 +107,16 @@ void register_within100(Registry& registry) {
                       two_digit_carry, two_digit_borrow}));
   registry.add(entry("in100_jia_and_jian", "100以内-加法减法混合", "100以内加法减法混合",
                      {addition, subtraction}));
-  registry.add(entry("in100_lianjia", "100以内-连续加法", "100以内连续加法", {chain_addition}));
-  registry.add(entry("in100_lianjian", "100以内-连续减法", "100以内连续减法", {chain_subtraction}));
+  registry.add(
+      entry("in100_lianjia", "100以内-连续加法", "100以内连续加法", {chain_addition(kChains)}));
+  registry.add(
+      entry("in100_lianjian", "100以内-连续减法", "100以内连续减法", {chain_subtraction(kChains)}));
   registry.add(entry("in100_lianjia_and_lianjian", "100以内-连续加法连续减法混合",
-                     "100以内连续加法连续减法混合", {chain_addition, chain_subtraction}));
+                     "100以内连续加法连续减法混合",
+                     {chain_addition(kChains), chain_subtraction(kChains)}));
   registry.add(entry("in100_lianjia_and_lianjian_ronghe", "100以内-连续加法连续减法融合",
-                     "100以内连续加法连续减法融合", {add_then_subtract, subtract_then_add}));
+                     "100以内连续加法连续减法融合",
+                     {add_then_subtract(kChains), subtract_then_add(kChains)}));
 }
 
 }  // namespace xingya::problems::grade1

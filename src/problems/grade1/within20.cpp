@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "problems/grade1/chains.h"
+
 namespace xingya::problems::grade1 {
 namespace {
 
@@ -65,42 +67,8 @@ Draw subtraction(BlockContext& c) {
   return two_operand(a, kMinus, b, a - b);
 }
 
-struct Three {
-  std::int64_t a, b, c;
-};
-
-Three draw_three(BlockContext& c) {
-  const auto a = c.random.uniform(c.floor, kLimit);
-  const auto b = c.random.uniform(c.floor, kLimit);
-  const auto d = c.random.uniform(c.floor, kLimit);
-  return {a, b, d};
-}
-
-Draw chain_addition(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a + b + d > kLimit) return std::nullopt;
-  return three_operand(a, kPlus, b, kPlus, d, a + b + d);
-}
-
-Draw chain_subtraction(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (!within20(a - b - d)) return std::nullopt;
-  return three_operand(a, kMinus, b, kMinus, d, a - b - d);
-}
-
-// Each step stays within 20, not only the value: 15 + 10 - 8 is refused.
-Draw add_then_subtract(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a + b > kLimit || !within20(a + b - d)) return std::nullopt;
-  return three_operand(a, kPlus, b, kMinus, d, a + b - d);
-}
-
-// No negative intermediate: 3 - 5 + 9 is refused.
-Draw subtract_then_add(BlockContext& c) {
-  const auto [a, b, d] = draw_three(c);
-  if (a - b < 0 || !within20(a - b + d)) return std::nullopt;
-  return three_operand(a, kMinus, b, kPlus, d, a - b + d);
-}
+// Chains draw three numbers and keep every step within the limit.
+const ChainBounds kChains{std::nullopt, kLimit};
 
 TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks,
                 bool reads_chu0) {
@@ -142,12 +110,16 @@ void register_within20(Registry& registry) {
   registry.add(floored("in20_jian", "20以内-减法", "20以内减法", {subtraction}));
   registry.add(floored("in20_jia_and_jian", "20以内-加法减法混合", "20以内加法减法混合",
                        {addition, subtraction}));
-  registry.add(floored("in20_lianjia", "20以内-连续加法", "20以内连续加法", {chain_addition}));
-  registry.add(floored("in20_lianjian", "20以内-连续减法", "20以内连续减法", {chain_subtraction}));
+  registry.add(
+      floored("in20_lianjia", "20以内-连续加法", "20以内连续加法", {chain_addition(kChains)}));
+  registry.add(
+      floored("in20_lianjian", "20以内-连续减法", "20以内连续减法", {chain_subtraction(kChains)}));
   registry.add(floored("in20_lianjia_and_lianjian", "20以内-连续加法连续减法混合",
-                       "20以内连续加法连续减法混合", {chain_addition, chain_subtraction}));
+                       "20以内连续加法连续减法混合",
+                       {chain_addition(kChains), chain_subtraction(kChains)}));
   registry.add(floored("in20_lianjia_and_lianjian_ronghe", "20以内-连续加法连续减法融合",
-                       "20以内连续加法连续减法融合", {add_then_subtract, subtract_then_add}));
+                       "20以内连续加法连续减法融合",
+                       {add_then_subtract(kChains), subtract_then_add(kChains)}));
 }
 
 }  // namespace xingya::problems::grade1
