@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/image_button.h"
@@ -25,6 +27,7 @@
 #include "app/version.h"
 #include "app/window_icon.h"
 #include "platform/paths.h"
+#include "worksheet/preview.h"
 
 namespace xingya::app {
 namespace {
@@ -163,9 +166,18 @@ void MainWindow::build_labels_and_panes(const MainWindowSetup& setup) {
   t2_->setReadOnly(true);
   t2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // 85 characters by 39 lines, kept inside the window.
-  const int width = std::min(85 * char_width(pane_font) + kFrame + 16, kWidth - 663 - 4);
+  const int width = std::min(85 * char_width(pane_font) + kFrame + 16, kWidth - 663);
   const int height = std::min(39 * metrics.lineSpacing() + kFrame, kHeight - 84 - 4);
   t2_->setGeometry(663, 84, width, height);
+  // The window's edge cuts the pane short of 85 characters; give up the document margin where
+  // needed so that a whole preview picture still fits beside the scroll bar, or the sheet's
+  // last column would be cut off behind a horizontal scroll bar.
+  t2_->ensurePolished();
+  const int room = width - 2 * t2_->frameWidth() -
+                   t2_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t2_);
+  constexpr int kTextMargin = 4;
+  t2_->document()->setDocumentMargin(
+      std::clamp((room - worksheet::kPreviewWidth) / 2, 0, kTextMargin));
 }
 
 QCheckBox* MainWindow::add_check(const char* name, const QString& text, int x, int y,
@@ -428,6 +440,9 @@ void MainWindow::on_shushi(bool checked) {
 }
 
 void MainWindow::on_font_size_chosen() {
+  // Typed text that matches one of the values is activated too, with the edit still marked as
+  // typed; only a choice from the list may ask.
+  if (zihao_->lineEdit()->isModified()) return;
   if (zihao_->currentText() == kStandardFont) return;
   if (!app_.settings().switch_on(kZihaoTixingKey)) return;
   const QString text =

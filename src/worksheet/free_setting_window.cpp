@@ -284,20 +284,24 @@ void FreeSettingWindow::setting_error() {
 void FreeSettingWindow::chuti() {
   const Options options = hooks_.options();
   const problems::FreeSettingInput in = input();
-  if (const auto refusal = problems::validate_free_setting(in)) {
-    if (refusal->kind == problems::FreeSettingErrorKind::Count) {
-      messages_.info(from_utf8(problems::kFreeSettingCountTitle),
-                     from_utf8(refusal->message.c_str()));
-      activateWindow();
-      raise();
-      return;
-    }
+  const auto refusal = problems::validate_free_setting(in);
+  if (refusal && refusal->kind == problems::FreeSettingErrorKind::Count) {
+    // Every refused count is explained, not only one over 100: a silent refusal reads as a
+    // button that does nothing.
+    messages_.info(from_utf8(problems::kFreeSettingCountTitle),
+                   from_utf8(refusal->message.c_str()));
+    activateWindow();
+    raise();
+    return;
+  }
+
+  // Once the count is accepted the list goes, whether the settings then draw or not.
+  if (hooks_.clear_mixed_list) hooks_.clear_mixed_list();
+  if (refusal) {
     setting_error();
     cue(QStringLiteral("page_2.wav"), options);
     return;
   }
-
-  if (hooks_.clear_mixed_list) hooks_.clear_mixed_list();
   const auto pages = draw_pages(in, options);
   // A saved workbook has played the page cue; a run that saved nothing plays it all the same.
   if (pages.empty() || !write_workbook(pages, options)) {

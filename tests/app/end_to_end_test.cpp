@@ -290,7 +290,12 @@ TEST_F(EndToEndTest, TypesWithoutADialogWriteOnALeftClick) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
+    // A pending mixed list is dropped by every single-type run.
+    right_press("b_in10_lianjia");
+    ASSERT_EQ(app().state().super_chuti_list.size(), 1u);
     click(c.button);
+    EXPECT_TRUE(app().state().super_chuti_list.empty());
+    EXPECT_EQ(window().count_label_text(), QStringLiteral("题数：0"));
     const QString name = QString::fromUtf8(c.file);
     ASSERT_TRUE(workbooks().contains(name + QStringLiteral(".xlsx")))
         << workbooks().join(' ').toStdString();

@@ -1,12 +1,17 @@
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <set>
 
 #include "app/settings_file.h"
 #include "app_harness.h"
+#include "worksheet/preview.h"
 
 namespace xingya::app::test {
 namespace {
@@ -189,6 +194,11 @@ TEST_F(MainWindowTest, RemindersSwitchedOffStayOffAfterRestart) {
   EXPECT_TRUE(after.messages->shown.empty());
 }
 
+// Key presses carrying the text, as a keyboard or input method delivers it.
+void type_into(QWidget* widget, const QString& text) {
+  QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
 TEST_F(MainWindowTest, YesKeepsRemindingAndTypedFontSizesAskNothing) {
   Harness h;
   h.click("var_shushi");
@@ -201,6 +211,22 @@ TEST_F(MainWindowTest, YesKeepsRemindingAndTypedFontSizesAskNothing) {
   QTest::keyClick(zihao->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(h.messages->shown.size(), 2u);
   EXPECT_EQ(h.app->options().font_size, "字号：特大");
+  // Typing one of the list's own values is still typing.
+  zihao->lineEdit()->clear();
+  type_into(zihao->lineEdit(), QStringLiteral("字号：大号"));
+  QTest::keyClick(zihao->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(h.messages->shown.size(), 2u);
+  EXPECT_EQ(h.app->options().font_size, "字号：大号");
+  choose(zihao, 1);  // a choice from the list still asks
+  EXPECT_EQ(h.messages->shown.size(), 3u);
+  // Typing, then picking the very value typed from the open list, is a choice.
+  zihao->lineEdit()->clear();
+  type_into(zihao->lineEdit(), QStringLiteral("字号：大号"));
+  zihao->showPopup();
+  QTest::keyClick(zihao->view(), Qt::Key_Up);
+  QTest::keyClick(zihao->view(), Qt::Key_Down);
+  QTest::keyClick(zihao->view(), Qt::Key_Return);
+  EXPECT_EQ(h.messages->shown.size(), 4u);
 }
 
 TEST_F(MainWindowTest, OptionsSnapshotReadsEveryControl) {
@@ -255,6 +281,24 @@ TEST_F(MainWindowTest, OutputPaneLinesCanBeTakenBackFromTheEnd) {
   w.set_status(QStringLiteral("已生成文件 x"));
   w.append_status_line(QStringLiteral("文件打印中...（每一张题目都不一样）"));
   EXPECT_EQ(w.status_text(), QStringLiteral("已生成文件 x\n文件打印中...（每一张题目都不一样）"));
+}
+
+// The pane is cut short by the window's edge; a preview picture must still show its last
+// column, with no horizontal scrolling.
+TEST_F(MainWindowTest, PreviewPictureFitsTheOutputPane) {
+  Harness h;
+  MainWindow& w = h.window();
+  auto* pane = h.window().findChild<QTextEdit*>(QStringLiteral("t2"));
+  ASSERT_NE(pane, nullptr);
+  QImage sheet(worksheet::kPreviewWidth, 800, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.clear_output();
+  w.insert_output_image(sheet);
+  QCoreApplication::processEvents();
+  EXPECT_LE(pane->geometry().right(), w.width() - 1);
+  EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

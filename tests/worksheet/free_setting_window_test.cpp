@@ -195,8 +195,8 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class FreeSettingRefusalTest : public FreeSettingWindowTest,
                                public ::testing::WithParamInterface<RefusalCase> {};
 
-// Nothing is written, the mixed-sheet list and print target stay, and a setting error sounds
-// its warning even when muted.
+// Nothing is written and the print target stays. A refused count leaves the mixed-sheet list;
+// a setting error empties it, as the draw has begun, and sounds its warning even when muted.
 TEST_P(FreeSettingRefusalTest, ShowsItsMessageAndWritesNothing) {
   const RefusalCase& c = GetParam();
   options.mute = true;
@@ -221,6 +221,7 @@ TEST_P(FreeSettingRefusalTest, ShowsItsMessageAndWritesNothing) {
   } else {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(host.status, QStringList{"设置错误，无法正确出题，请检查后再试！"});
+    EXPECT_EQ(list_cleared, 1);
     // One warning however many pages: a spent draw budget ends the run.
     EXPECT_EQ(host.cues, QStringList{"warning.wav"});
   }
@@ -242,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"count_101", with({{"count", "101"}}), 1, "出题数量不能超过100，请重试！"},
         RefusalCase{"count_text", with({{"count", "二十"}}), 1,
                     "出题数量必须是1到100之间的整数，请重试！"},
+        RefusalCase{"count_empty", kGood, 1, "出题数量必须是1到100之间的整数，请重试！"},
         RefusalCase{"count_0", with({{"count", "0"}}), 1,
                     "出题数量必须是1到100之间的整数，请重试！"},
         RefusalCase{"result_max_empty", with({{"count", "20"}, {"result_max", ""}}), 1, nullptr},

@@ -40,8 +40,8 @@ ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b
                              const FormContext& context);
 
 // The default three-operand forms: plain "A op1 B op2 C =", 填空 (draw 1..3), 算式+填空
-// (draw 1..4) and 填运算符 (draw 1..2 whatever the difficulty; 低 removes the operator the
-// draw names the other of, 高 removes both).
+// (draw 1..4) and 填运算符 (draw 1..2 whatever the difficulty; 低 removes the first operator
+// on 1 and the second on 2, 高 removes both).
 ProblemPair three_operand_pair(std::int64_t a, std::string_view op1, std::int64_t b,
                                std::string_view op2, std::int64_t c, std::int64_t x,
                                const FormContext& context);
