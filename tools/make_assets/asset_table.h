@@ -51,7 +51,7 @@ inline constexpr AssetSpec kAssetTable[] = {
     {"column_width_row_height_set.png", K::Button, 34, 28, "列宽\n行高", 0x4A6A5A},
     {"open_shuxueti_file_button.png", K::Button, 34, 28, "打开\n文件夹", 0xC9A227},
     {"yingyu_guanggao_button.png", K::Button, 66, 28, "英语出题", 0x5B7BD6},
-    {"shushizhuanyong.png", K::Button, 120, 48, "竖式计算", 0x2E7D32},
+    {"shushizhuanyong.png", K::Button, 120, 28, "竖式计算", 0x2E7D32},
     {"daili_button.png", K::Button, 70, 40, "代理", 0xB8860B},
     // Start-up, preview placeholder, help, advert, resources page.
     {"error.png", K::Picture, 530, 230, "错误提示", 0xC62828},
