@@ -22,7 +22,8 @@ void copy_tree(const QString& from, const QString& to) {
 }  // namespace
 
 TempOutputDir::TempOutputDir()
-    : previous_(qgetenv("XINGYA_OUTPUT_DIR")), had_previous_(qEnvironmentVariableIsSet("XINGYA_OUTPUT_DIR")) {
+    : previous_(qgetenv("XINGYA_OUTPUT_DIR")),
+      had_previous_(qEnvironmentVariableIsSet("XINGYA_OUTPUT_DIR")) {
   qputenv("XINGYA_OUTPUT_DIR", dir_.path().toUtf8());
 }
 
@@ -34,8 +35,11 @@ TempOutputDir::~TempOutputDir() {
 }
 
 TempAssetDir::TempAssetDir()
-    : previous_(qgetenv("XINGYA_ASSET_DIR")), had_previous_(qEnvironmentVariableIsSet("XINGYA_ASSET_DIR")) {
-  copy_tree(qEnvironmentVariable("XINGYA_ASSET_SOURCE"), path());
+    : previous_(qgetenv("XINGYA_ASSET_DIR")),
+      had_previous_(qEnvironmentVariableIsSet("XINGYA_ASSET_DIR")) {
+  const QString source =
+      qEnvironmentVariable("XINGYA_ASSET_SOURCE", QStringLiteral(XINGYA_DEFAULT_ASSET_SOURCE));
+  copy_tree(source, path());
   qputenv("XINGYA_ASSET_DIR", path().toUtf8());
 }
 
