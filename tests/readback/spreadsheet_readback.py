@@ -2,29 +2,7 @@
 import sys
 
 import openpyxl
-import openpyxl.utils
-
-failures = []
-
-
-def check(what, got, want):
-    if got != want:
-        failures.append(f"{what}: got {got!r}, want {want!r}")
-
-
-def width_in_chars(stored):
-    # Stored widths are whole pixels (7 per character) plus 5 pixels of padding.
-    return (round(stored * 7) - 5) / 7
-
-
-def stored_width(ws, letter):
-    # openpyxl keys a span of columns (<col min max>) by its first letter.
-    index = openpyxl.utils.column_index_from_string(letter)
-    for dim in ws.column_dimensions.values():
-        if dim.min and dim.max and dim.min <= index <= dim.max:
-            return dim.width
-    return None
-
+from readback_common import check, failures, report, stored_width, width_in_chars
 
 def check_page(ws, header_a2):
     check(f"{ws.title} merges", sorted(str(r) for r in ws.merged_cells.ranges), ["A1:D1"])
@@ -65,9 +43,7 @@ def main():
     check("active sheet", wb.active.title, "口算1")
     check_page(wb["口算1"], "班级")
     check_page(wb["口算1_答案"], "答案")
-    for f in failures:
-        print(f)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -3,24 +3,12 @@ import os
 import sys
 
 import openpyxl
-import openpyxl.utils
+from readback_common import check, failures, report, stored_width, width_in_chars
 
 HEADER = "    班级" + " " * 17 + "姓名" + " " * 17 + "时间" + " " * 17 + "得分    "
-failures = []
-
-
-def check(what, got, want):
-    if got != want:
-        failures.append(f"{what}: got {got!r}, want {want!r}")
-
-
 def width(ws, letter):
-    # Stored widths are whole pixels (7 per character) plus 5 pixels of padding.
-    index = openpyxl.utils.column_index_from_string(letter)
-    for dim in ws.column_dimensions.values():
-        if dim.min and dim.max and dim.min <= index <= dim.max and dim.width:
-            return (round(dim.width * 7) - 5) / 7
-    return None
+    stored = stored_width(ws, letter)
+    return width_in_chars(stored) if stored else None
 
 
 def borders(ws, ref):
@@ -81,9 +69,7 @@ def main():
     folder = sys.argv[1]
     check_patterns(os.path.join(folder, "按规律填数字(四种规律)75题.xlsx"))
     check_ordering(os.path.join(folder, "按大小排列60题.xlsx"))
-    for f in failures:
-        print(f)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

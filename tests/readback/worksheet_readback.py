@@ -4,28 +4,9 @@ import sys
 
 import openpyxl
 import openpyxl.utils
+from readback_common import check, failures, report, stored_width, width_in_chars
 
-failures = []
 HEADER = ["班级", "姓名", "时间", "得分"]
-
-
-def check(what, got, want):
-    if got != want:
-        failures.append(f"{what}: got {got!r}, want {want!r}")
-
-
-def width_in_chars(stored):
-    # Stored widths are whole pixels (7 per character) plus 5 pixels of padding.
-    return (round(stored * 7) - 5) / 7
-
-
-def stored_width(ws, letter):
-    # openpyxl keys a span of columns (<col min max>) by its first letter.
-    index = openpyxl.utils.column_index_from_string(letter)
-    for dim in ws.column_dimensions.values():
-        if dim.min and dim.max and dim.min <= index <= dim.max:
-            return dim.width
-    return None
 
 
 def sides(cell):
@@ -89,9 +70,7 @@ def main():
     check_sheet(wb["口算1"], "第1页", False, "p1_q", 22, True)
     check_sheet(wb["口算1_答案"], "第1页", True, "p1_a", 22, True)
 
-    for f in failures:
-        print(f)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

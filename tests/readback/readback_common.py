@@ -1,0 +1,30 @@
+"""What the read-back scripts share: the failure list and how openpyxl reports widths."""
+import openpyxl.utils
+
+failures = []
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+
+def width_in_chars(stored):
+    # Stored widths are whole pixels (7 per character) plus 5 pixels of padding.
+    return (round(stored * 7) - 5) / 7
+
+
+def stored_width(ws, letter):
+    # openpyxl keys a span of columns (<col min max>) by its first letter.
+    index = openpyxl.utils.column_index_from_string(letter)
+    for dim in ws.column_dimensions.values():
+        if dim.min and dim.max and dim.min <= index <= dim.max:
+            return dim.width
+    return None
+
+
+def report():
+    """Prints every failure; the exit code of the script."""
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
