@@ -104,7 +104,7 @@ void App::write_marker() {
 
 void App::set_up_printers() {
   if (const auto names = services_.printers->list()) {
-    state_.printers_list = QStringList{QStringLiteral("--选中后按确定设为默认打印机--")} + *names;
+    state_.printers_list = QStringList{kPrinterHeadLine} + *names;
   }
   printer_text_ = no_default_printer_text();
   if (const auto name = services_.printers->default_printer(); name && !name->isEmpty()) {

@@ -11,6 +11,9 @@
 
 namespace xingya::app {
 
+// First entry of the printer list, in front of the installed printers.
+inline const QString kPrinterHeadLine = QStringLiteral("--选中后按确定设为默认打印机--");
+
 // State of the number-guessing game that start-up draws.
 struct GameState {
   int number = 1;  // 1..100

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/printer_window.h"
 #include "app/settings_file.h"
+#include "spreadsheet/style.h"
 
 namespace xingya::app {
 namespace {
@@ -77,7 +78,8 @@ bool measure_acceptable(std::string_view key, const QString& text) {
   static const QRegularExpression kDecimal(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
   if (!kDecimal.match(text).hasMatch()) return false;
   const double value = text.toDouble();
-  const double limit = is_column_width(key) ? kMaxColumnWidth : kMaxRowHeight;
+  // The largest width and height a spreadsheet accepts (characters, points).
+  const double limit = is_column_width(key) ? sheet::kMaxColumnWidth : sheet::kMaxRowHeight;
   return value > 0 && value <= limit;
 }
 

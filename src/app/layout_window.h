@@ -13,10 +13,6 @@ namespace xingya::app {
 
 class App;
 
-// Largest column width and row height a spreadsheet accepts (characters, points).
-inline constexpr double kMaxColumnWidth = 255;
-inline constexpr double kMaxRowHeight = 409;
-
 // Whether `text` can be stored under the layout measure `key`: a plain positive decimal
 // number (digits with at most one point) no larger than a column width or row height may be.
 bool measure_acceptable(std::string_view key, const QString& text);

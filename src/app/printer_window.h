@@ -3,14 +3,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/app_state.h"
+
 class QComboBox;
 
 namespace xingya::app {
 
 class App;
-
-// First entry of the printer list, in front of the installed printers.
-inline const QString kPrinterHeadLine = QStringLiteral("--选中后按确定设为默认打印机--");
 
 // "设置打印机": makes one of the printers listed at start-up (or a typed name) the per-user
 // default printer and shows it in the main window's printer label.
