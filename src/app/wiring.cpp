@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
+#include "windows/supplementary_window.h"
 #include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
@@ -42,7 +43,8 @@ void install_actions(App& app) {
       [&app](const std::string& id) { run_type(app, id); },
       [&app](const std::string& builder) { run_list_builder(app, builder); },
   };
-  install_grade_tabs(app, std::move(commands));
+  install_grade_tabs(app, commands);
+  windows::install_supplementary_window(app, commands);
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);

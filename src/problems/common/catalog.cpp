@@ -5,6 +5,8 @@
 #include "problems/grade1/within10.h"
 #include "problems/grade1/within100.h"
 #include "problems/grade1/within20.h"
+#include "problems/grade2/within1000.h"
+#include "problems/supplementary/supplementary.h"
 
 namespace xingya::problems {
 
@@ -18,6 +20,8 @@ const Registry& registry() {
     grade1::register_template_problems(built);
     grade1::register_ordering(built);
     grade1::register_number_patterns(built);
+    grade2::register_within1000(built);
+    register_supplementary(built);
     return built;
   }();
   return kRegistry;
