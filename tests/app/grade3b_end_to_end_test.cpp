@@ -67,6 +67,9 @@ TEST_F(Grade3bEndToEndTest, EveryTypeButtonWritesItsWorkbook) {
     const problems::TypeEntry* entry = problems::registry().find(spec.command);
     if (!entry) continue;  // the three-column type is not part of this family
     SCOPED_TRACE(spec.label);
+    EXPECT_EQ(entry->label, spec.label);
+    EXPECT_EQ(h->find(("b_" + std::string(spec.command)).c_str())->text().toStdString(),
+              spec.label);
     press(std::string("b_") + spec.command, Qt::LeftButton);
     ++written;
     const std::string title = entry->title(Options{});
