@@ -2,6 +2,7 @@
 #include "problems/grade1/within10.h"
 #include "problems/grade1/within100.h"
 #include "problems/grade1/within20.h"
+#include "problems/grade2/within1000.h"
 #include "problems/grade3a/grade3a.h"
 
 namespace xingya::problems {
@@ -13,6 +14,7 @@ const Registry& registry() {
     grade1::register_within10(built);
     grade1::register_within20(built);
     grade1::register_within100(built);
+    grade2::register_within1000(built);
     grade3a::register_grade3a(built);
     return built;
   }();
