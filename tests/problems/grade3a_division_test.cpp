@@ -16,6 +16,8 @@
 namespace xingya::problems::testing {
 namespace {
 
+using namespace grade3a_lines;
+
 using Forms = std::set<std::pair<std::string, std::string>>;
 
 struct Division {

@@ -14,7 +14,7 @@
 #include "problems/common/options.h"
 #include "problems/common/problem_pair.h"
 
-namespace xingya::problems::testing {
+namespace xingya::problems::testing::grade3a_lines {
 
 inline const std::string kFilledNumber = R"((\( )?(\d+)( \))?)";
 
@@ -118,4 +118,4 @@ inline bool evaluates_to(const std::string& expression, std::int64_t r) {
   return value.ok() && value.value().equals_whole(r);
 }
 
-}  // namespace xingya::problems::testing
+}  // namespace xingya::problems::testing::grade3a_lines

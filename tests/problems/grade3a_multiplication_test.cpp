@@ -16,6 +16,8 @@
 namespace xingya::problems::testing {
 namespace {
 
+using namespace grade3a_lines;
+
 using grade3a::carry_class;
 
 // Counted from the printed digits, apart from the code under test.
