@@ -4,6 +4,7 @@
 #include "problems/grade1/within20.h"
 #include "problems/grade2/within1000.h"
 #include "problems/grade3a/grade3a.h"
+#include "problems/supplementary/supplementary.h"
 
 namespace xingya::problems {
 
@@ -16,6 +17,7 @@ const Registry& registry() {
     grade1::register_within100(built);
     grade2::register_within1000(built);
     grade3a::register_grade3a(built);
+    register_supplementary(built);
     return built;
   }();
   return kRegistry;
