@@ -2,6 +2,7 @@
 #include "problems/grade1/within10.h"
 #include "problems/grade1/within100.h"
 #include "problems/grade1/within20.h"
+#include "problems/grade2/grade2.h"
 
 namespace xingya::problems {
 
@@ -12,6 +13,7 @@ const Registry& registry() {
     grade1::register_within10(built);
     grade1::register_within20(built);
     grade1::register_within100(built);
+    grade2::register_grade2(built);
     return built;
   }();
   return kRegistry;
