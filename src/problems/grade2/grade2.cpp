@@ -4,6 +4,7 @@
 
 #include "problems/grade1/chains.h"
 #include "problems/grade2/tables.h"
+#include "problems/grade2/within1000.h"
 
 namespace xingya::problems::grade2 {
 namespace {
@@ -136,6 +137,7 @@ void register_chains_within1000(Registry& registry) {
 
 void register_grade2(Registry& registry) {
   register_table_types(registry);
+  register_within1000(registry);
   register_chains_within1000(registry);
 }
 
