@@ -9,6 +9,9 @@
 namespace xingya::sheet {
 namespace {
 
+constexpr double kMaxMargin = 10.0;  // inches; wider than any paper the sheet prints on
+constexpr int kMaxFitPages = 32767;
+
 std::string_view trim_blanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -269,6 +272,18 @@ void Sheet::clear(const Range& range) {
     }
   }
   std::erase_if(merges_, [&](const Range& m) { return m.intersects(range); });
+}
+
+void Sheet::set_page_setup(const PageSetup& setup) {
+  const PageMargins& m = setup.margins;
+  for (double margin : {m.left, m.right, m.top, m.bottom})
+    check_measure(margin, kMaxMargin, "页边距");
+  for (int pages : {setup.fit_width, setup.fit_height}) {
+    if (pages < 0 || pages > kMaxFitPages)
+      throw Error("缩放页数“" + std::to_string(pages) + "”超出范围");
+  }
+  if (setup.print_area) check_cells_only(*setup.print_area);
+  page_setup_ = setup;
 }
 
 Cell& Sheet::cell_at(CellRef ref) { return cells_[ref]; }

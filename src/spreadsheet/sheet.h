@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "spreadsheet/address.h"
+#include "spreadsheet/page_setup.h"
 #include "spreadsheet/style.h"
 
 namespace xingya::sheet {
@@ -73,6 +74,11 @@ class Sheet {
   // and heights stay.
   void clear(const Range& range);
 
+  // How the sheet prints; a copy of the sheet keeps it. Throws Error for a margin outside
+  // 0..10 inches, a page count outside 0..32767 or a print area of whole rows or columns.
+  const PageSetup& page_setup() const { return page_setup_; }
+  void set_page_setup(const PageSetup& setup);
+
  private:
   friend class Workbook;
   friend class XlsxLoader;
@@ -88,6 +94,7 @@ class Sheet {
   std::map<int, double> column_widths_;
   std::map<int, double> row_heights_;
   std::vector<Range> merges_;
+  PageSetup page_setup_;
   double default_column_width_ = kDefaultColumnWidth;
   double default_row_height_ = kDefaultRowHeight;
 };

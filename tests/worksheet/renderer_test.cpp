@@ -110,7 +110,7 @@ TEST(PrintLayout, CutsRowsAndColumnsToA4DownThenOver) {
   const SheetGeometry geometry(s, *print_block(s));
   const std::vector<sheet::Range> expected = {"A1:D29", "A30:D58", "A59:D60",
                                               "E1:F29", "E30:F58", "E59:F60"};
-  EXPECT_EQ(page_blocks(geometry), expected);
+  EXPECT_EQ(page_blocks(geometry, printable_size(sheet::PageSetup())), expected);
 }
 
 TEST(PrintLayout, StandardSheetFitsOnePageAndEmptySheetsPrintNothing) {
