@@ -95,6 +95,7 @@ Qt::Alignment alignment(const Cell& cell) {
 // Shrinking steps for a text that does not fit: each tries a size this much smaller.
 constexpr double kShrinkStep = 0.95;
 constexpr int kMaxShrinkSteps = 60;
+constexpr double kLineShrinkSlack = 0.995;
 
 QFont cell_font(const sheet::CellStyle& style) {
   const bool calibri = style.font_name.empty() || style.font_name == sheet::kDefaultFontName;
@@ -171,9 +172,10 @@ Fitted fit_text(const Cell& cell, const QRectF& cell_rect, const QRectF& room_re
                       (!cell.style.wrap || fit.text.height() <= fit.room.height());
     if (fits || step == kMaxShrinkSteps || fit.font.pointSizeF() <= sheet::kMinFontSize) return fit;
     double next = fit.font.pointSizeF() * kShrinkStep;
-    // A line shrinks straight to its width first; the steps then only mend rounding.
+    // A line shrinks straight to its room first (a text a point too wide loses a point, not a
+    // step); the steps then only mend rounding.
     if (!cell.style.wrap && step == 0 && fit.text.width() > 0)
-      next = std::min(next, size * fit.room.width() / fit.text.width());
+      next = size * fit.room.width() / fit.text.width() * kLineShrinkSlack;
     fit.font.setPointSizeF(std::max(next, sheet::kMinFontSize));
   }
 }
