@@ -182,6 +182,16 @@ void Sheet::set_font_size(const Range& range, double size) {
   format_cells(range, [size](CellRef, CellStyle& s) { s.font_size = size; });
 }
 
+void Sheet::set_font_name(const Range& range, const std::string& name) {
+  const std::string stored = name == kDefaultFontName ? std::string() : name;
+  format_cells(range, [&stored](CellRef, CellStyle& s) { s.font_name = stored; });
+}
+
+void Sheet::set_font_color(const Range& range, std::uint32_t rgb) {
+  if (rgb > 0xFFFFFF) throw Error("颜色值超出范围");
+  format_cells(range, [rgb](CellRef, CellStyle& s) { s.font_color = rgb; });
+}
+
 void Sheet::set_bold(const Range& range, bool bold) {
   format_cells(range, [bold](CellRef, CellStyle& s) { s.bold = bold; });
 }
