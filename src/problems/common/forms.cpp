@@ -58,7 +58,12 @@ std::string filled(std::int64_t n) { return "( " + num(n) + " )"; }
 
 ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b, std::int64_t x,
                              const FormContext& context) {
-  const std::string as = num(a), bs = num(b), xs = num(x);
+  return two_operand_pair(a, op, b, num(x), context);
+}
+
+ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b,
+                             std::string_view result, const FormContext& context) {
+  const std::string as = num(a), bs = num(b), xs(result);
   switch (context.mode) {
     case TextMode::Tiankong:
       return two_blank(static_cast<int>(context.random.uniform(1, 2)), as, op, bs, xs, a, b);
