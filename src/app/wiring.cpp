@@ -11,6 +11,7 @@
 #include "problems/grade1/template_problems.h"
 #include "windows/agent_window.h"
 #include "windows/game_window.h"
+#include "windows/supplementary_window.h"
 #include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
@@ -57,7 +58,8 @@ void install_actions(App& app) {
       [&app](const std::string& id) { run_type(app, id); },
       [&app](const std::string& builder) { run_list_builder(app, builder); },
   };
-  install_grade_tabs(app, std::move(commands));
+  install_grade_tabs(app, commands);
+  windows::install_supplementary_window(app, commands);
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);
