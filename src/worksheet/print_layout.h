@@ -19,8 +19,7 @@ inline constexpr double kMarginRight = 0.7 * 72;
 inline constexpr double kMarginTop = 0.75 * 72;
 inline constexpr double kMarginBottom = 0.75 * 72;
 
-// What a sheet prints, as a spreadsheet does: from A1 to the far corner of the used range;
-// nullopt for a sheet without a used range.
+// What a sheet prints, as a spreadsheet does: its used range; nullopt for a sheet without one.
 std::optional<sheet::Range> print_block(const sheet::Sheet& sheet);
 
 // The blocks of cells printed on the pages of one sheet, in print order (down, then over).
@@ -29,7 +28,11 @@ std::optional<sheet::Range> print_block(const sheet::Sheet& sheet);
 std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry);
 
 // Pages the workbook prints on; a sheet without a used range prints nothing.
-int page_count(const sheet::Workbook& workbook);
+long long page_count(const sheet::Workbook& workbook);
+
+// More pages than this are refused: no worksheet of ours comes near it, and a stray cell far
+// out in a sheet would otherwise send millions of empty pages to the printer.
+inline constexpr long long kMaxPrintPages = 1000;
 
 // Prints every sheet in workbook order, each from a new page, at the margins. The device covers
 // the whole sheet of paper. False when the device refused a new page.
