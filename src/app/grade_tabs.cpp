@@ -186,6 +186,11 @@ void TypeButton::mousePressEvent(QMouseEvent* event) {
   QPushButton::mousePressEvent(event);
 }
 
+void bind_type_button(App& app, TypeButton* button, const TypeButtonSpec& spec,
+                      const TypeCommands& commands) {
+  bind_clicks(app, button, spec, commands);
+}
+
 void install_grade_tabs(App& app, TypeCommands commands) {
   QWidget* strip_area = app.window().tab_strip_area();
   QWidget* page_area = app.window().tab_page_area();

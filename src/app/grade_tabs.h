@@ -35,4 +35,10 @@ inline constexpr std::array<const char*, 5> kGradePages = {"fm_class_1", "fm_cla
 // replaces what an earlier call built.
 void install_grade_tabs(App& app, TypeCommands commands);
 
+// The click handling of one type button by its table row, shared by the grade pages and the
+// type windows: a range dialog's opener (and its twin's on a right press) where the dialog is
+// installed, else the generator on a left click and the list builder on a right press.
+void bind_type_button(App& app, TypeButton* button, const TypeButtonSpec& spec,
+                      const TypeCommands& commands);
+
 }  // namespace xingya::app

@@ -9,6 +9,7 @@
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
 #include "problems/grade1/template_problems.h"
+#include "windows/supplementary_window.h"
 #include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
@@ -55,7 +56,8 @@ void install_actions(App& app) {
       [&app](const std::string& id) { run_type(app, id); },
       [&app](const std::string& builder) { run_list_builder(app, builder); },
   };
-  install_grade_tabs(app, std::move(commands));
+  install_grade_tabs(app, commands);
+  windows::install_supplementary_window(app, commands);
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);

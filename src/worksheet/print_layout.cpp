@@ -2,6 +2,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -29,47 +30,99 @@ void cut(int first, int last, const Size& size, double room, const Take& take) {
   take(Span(start, last));
 }
 
-template <class Take>
-void cut_columns(const SheetGeometry& geometry, const Take& take) {
+// Hands the column runs, then the row runs, of the pages of `geometry` to `columns` and `rows`.
+template <class Columns, class Rows>
+void cut_pages(const SheetGeometry& geometry, QSizeF room, const Columns& columns,
+               const Rows& rows) {
   const sheet::Range& block = geometry.block();
   cut(
       block.first_col, block.last_col, [&](int c) { return geometry.column_width(c); },
-      kPageWidth - kMarginLeft - kMarginRight, take);
+      room.width(), columns);
+  cut(
+      block.first_row, block.last_row, [&](int r) { return geometry.row_height(r); }, room.height(),
+      rows);
 }
 
-template <class Take>
-void cut_rows(const SheetGeometry& geometry, const Take& take) {
-  const sheet::Range& block = geometry.block();
-  cut(
-      block.first_row, block.last_row, [&](int r) { return geometry.row_height(r); },
-      kPageHeight - kMarginTop - kMarginBottom, take);
+// The scale that brings `extent` points onto `pages` pages of `room` points; 0 pages means as
+// many as it needs.
+double fit_scale(double extent, double room, int pages) {
+  if (pages <= 0 || extent <= 0) return 1;
+  return std::min(1.0, pages * room / extent);
+}
+
+// A sheet's geometry and scale, without its pages.
+std::optional<SheetPrint> sheet_layout(const sheet::Sheet& sheet) {
+  const auto block = print_block(sheet);
+  if (!block) return std::nullopt;
+  SheetPrint print{SheetGeometry(sheet, *block), 1, {}};
+  const sheet::PageSetup& setup = sheet.page_setup();
+  const QSizeF room = printable_size(setup);
+  if (setup.fit_to_page) {
+    print.scale =
+        std::max(kMinPrintScale,
+                 std::min(fit_scale(print.geometry.width(), room.width(), setup.fit_width),
+                          fit_scale(print.geometry.height(), room.height(), setup.fit_height)));
+  }
+  return print;
+}
+
+// The room of a page in points of the sheet.
+QSizeF sheet_room(const sheet::Sheet& sheet, const SheetPrint& print) {
+  return printable_size(sheet.page_setup()) / print.scale;
 }
 
 }  // namespace
 
-std::optional<sheet::Range> print_block(const sheet::Sheet& sheet) { return sheet.used_range(); }
+std::optional<sheet::Range> print_block(const sheet::Sheet& sheet) {
+  if (const auto& area = sheet.page_setup().print_area) return *area;
+  return sheet.used_range();
+}
 
-std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry) {
+QSizeF printable_size(const sheet::PageSetup& setup) {
+  const sheet::PageMargins& m = setup.margins;
+  return {std::max(1.0, kPageWidth - (m.left + m.right) * kPointsPerInch),
+          std::max(1.0, kPageHeight - (m.top + m.bottom) * kPointsPerInch)};
+}
+
+std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry, QSizeF room) {
   std::vector<Span> columns, rows;
-  cut_columns(geometry, [&](Span s) { columns.push_back(s); });
-  cut_rows(geometry, [&](Span s) { rows.push_back(s); });
+  cut_pages(
+      geometry, room, [&](Span s) { columns.push_back(s); }, [&](Span s) { rows.push_back(s); });
   std::vector<sheet::Range> pages;
   for (const Span& cols : columns)
     for (const Span& rws : rows) pages.emplace_back(rws.first, cols.first, rws.second, cols.second);
   return pages;
 }
 
+std::optional<SheetPrint> sheet_print(const sheet::Sheet& sheet) {
+  std::optional<SheetPrint> print = sheet_layout(sheet);
+  if (print) print->pages = page_blocks(print->geometry, sheet_room(sheet, *print));
+  return print;
+}
+
+QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
+                    const sheet::Range& page) {
+  const QSizeF room = printable_size(setup);
+  const QRectF drawn = print.geometry.rect(page);
+  QPointF origin(setup.margins.left * kPointsPerInch, setup.margins.top * kPointsPerInch);
+  if (setup.center_horizontally)
+    origin.rx() += std::max(0.0, (room.width() - drawn.width() * print.scale) / 2);
+  if (setup.center_vertically)
+    origin.ry() += std::max(0.0, (room.height() - drawn.height() * print.scale) / 2);
+  return origin;
+}
+
 long long page_count(const sheet::Workbook& workbook) {
   long long count = 0;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
     const sheet::Sheet& sheet = workbook.sheet(i);
-    const auto block = print_block(sheet);
-    if (!block) continue;
+    const auto print = sheet_layout(sheet);
+    if (!print) continue;
     // Counted, not listed: a sheet with cells far apart cuts into millions of pages.
-    const SheetGeometry geometry(sheet, *block);
     long long columns = 0, rows = 0;
-    cut_columns(geometry, [&](Span) { ++columns; });
-    cut_rows(geometry, [&](Span) { ++rows; });
+    cut_pages(
+        print->geometry, sheet_room(sheet, *print), [&](Span) { ++columns; },
+        [&](Span) { ++rows; });
     count += columns * rows;
   }
   return count;
@@ -79,13 +132,18 @@ bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, 
   bool first_page = true;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
     const sheet::Sheet& sheet = workbook.sheet(i);
-    const auto block = print_block(sheet);
-    if (!block) continue;
-    const SheetGeometry geometry(sheet, *block);
-    for (const sheet::Range& part : page_blocks(geometry)) {
+    const auto print = sheet_print(sheet);
+    if (!print) continue;
+    for (const sheet::Range& part : print->pages) {
       if (!first_page && !device.newPage()) return false;
       first_page = false;
-      paint_part(painter, sheet, geometry, part, QPointF(kMarginLeft, kMarginTop));
+      // The renderer works in points of the sheet; a fitted sheet is drawn scaled about the
+      // paper's corner, so its origin is given in the scaled points.
+      const QPointF origin = page_origin(sheet.page_setup(), *print, part);
+      painter.save();
+      painter.scale(print->scale, print->scale);
+      paint_part(painter, sheet, print->geometry, part, origin / print->scale);
+      painter.restore();
     }
   }
   return true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "problems/grade1/chains.h"
+#include "problems/grade1/two_number_blocks.h"
 
 namespace xingya::problems::grade1 {
 namespace {
@@ -12,57 +13,6 @@ using Draw = std::optional<Wording>;
 constexpr std::int64_t kLimit = 100;
 
 bool within100(std::int64_t x) { return x >= 0 && x <= kLimit; }
-
-std::int64_t ones(std::int64_t n) { return n % 10; }
-
-// The first digit: the tens of a two-digit number, 1 for 100.
-std::int64_t first_digit(std::int64_t n) {
-  while (n >= 10) n /= 10;
-  return n;
-}
-
-// Reaching the next ten above a's tens is exactly a carry out of the ones.
-bool one_digit_carries(std::int64_t a, std::int64_t b) {
-  return (first_digit(a) + 1) * 10 <= a + b && a + b <= kLimit;
-}
-
-Draw two_digit_first_carry(BlockContext& c) {
-  const auto a = c.random.uniform(21, 98);
-  const auto b = c.random.uniform(2, 9);
-  if (!one_digit_carries(a, b)) return std::nullopt;
-  return two_operand(a, kPlus, b, a + b);
-}
-
-// The same draw, shown with the one-digit number first.
-Draw one_digit_first_carry(BlockContext& c) {
-  const auto a = c.random.uniform(21, 98);
-  const auto b = c.random.uniform(2, 9);
-  if (!one_digit_carries(a, b)) return std::nullopt;
-  return two_operand(b, kPlus, a, a + b);
-}
-
-Draw one_digit_borrow(BlockContext& c) {
-  const auto a = c.random.uniform(21, 100);
-  const auto b = c.random.uniform(1, 9);
-  if (ones(a) >= b) return std::nullopt;
-  return two_operand(a, kMinus, b, a - b);
-}
-
-// Passing the sum of both tens plus one ten is a carry out of the ones; 100 never passes.
-Draw two_digit_carry(BlockContext& c) {
-  const auto a = c.random.uniform(11, 100);
-  const auto b = c.random.uniform(11, 100);
-  const auto sum = a + b;
-  if (sum < (first_digit(a) + first_digit(b) + 1) * 10 || sum > kLimit) return std::nullopt;
-  return two_operand(a, kPlus, b, sum);
-}
-
-Draw two_digit_borrow(BlockContext& c) {
-  const auto a = c.random.uniform(20, 100);
-  const auto b = c.random.uniform(11, 99);
-  if (ones(a) >= ones(b) || a - b <= 0) return std::nullopt;
-  return two_operand(a, kMinus, b, a - b);
-}
 
 Draw addition(BlockContext& c) {
   const auto a = c.random.uniform(1, kLimit);
@@ -93,18 +43,26 @@ TypeEntry entry(std::string id, std::string label, std::string title, std::vecto
 }  // namespace
 
 void register_within100(Registry& registry) {
+  // The carry and borrow blocks; the supplementary window draws them within 50.
+  const Block carry_first = two_number_block({21, 98}, {2, 9}, kPlus, carries_within(kLimit));
+  // The same draw, shown with the one-digit number first.
+  const Block carry_second =
+      two_number_block({21, 98}, {2, 9}, kPlus, carries_within(kLimit), Shown::SecondFirst);
+  const Block borrow_one = two_number_block({21, 100}, {1, 9}, kMinus, borrows);
+  // 100 never carries: its ones digit is 0 and any sum with it passes the limit.
+  const Block carry_two = two_number_block({11, 100}, {11, 100}, kPlus, carries_within(kLimit));
+  const Block borrow_two = two_number_block({20, 100}, {11, 99}, kMinus, borrows);
   registry.add(entry("in100_2_jia_1_jinwei", "100以内 2位数+1位数(进位)",
-                     "100以内2位数+1位数(进位)", {two_digit_first_carry, one_digit_first_carry}));
+                     "100以内2位数+1位数(进位)", {carry_first, carry_second}));
   registry.add(entry("in100_2_jian_1_tuiwei", "100以内 2位数-1位数(退位)",
-                     "100以内2位数-1位数(退位)", {one_digit_borrow}));
+                     "100以内2位数-1位数(退位)", {borrow_one}));
   registry.add(entry("in100_2_jia_2_jinwei", "100以内 2位数+2位数(进位)",
-                     "100以内2位数+2位数(进位)", {two_digit_carry}));
+                     "100以内2位数+2位数(进位)", {carry_two}));
   registry.add(entry("in100_2_jian_2_tuiwei", "100以内 2位数-2位数(退位)",
-                     "100以内2位数-2位数(退位)", {two_digit_borrow}));
+                     "100以内2位数-2位数(退位)", {borrow_two}));
   registry.add(entry("in100_2_jiajian_1_2_jintuiwei_hunhe", "2位数+-1位数2位数(进退位混合)",
                      "2位数+-1位数2位数(进退位混合)",
-                     {two_digit_first_carry, one_digit_first_carry, one_digit_borrow,
-                      two_digit_carry, two_digit_borrow}));
+                     {carry_first, carry_second, borrow_one, carry_two, borrow_two}));
   registry.add(entry("in100_jia_and_jian", "100以内-加法减法混合", "100以内加法减法混合",
                      {addition, subtraction}));
   registry.add(

@@ -1,0 +1,12 @@
+#include "problems/supplementary/supplementary.h"
+
+#include "problems/supplementary/two_digit.h"
+
+namespace xingya::problems {
+
+void register_supplementary(Registry& registry) {
+  // One line per family of the window, in button order.
+  supplementary::register_two_digit(registry);
+}
+
+}  // namespace xingya::problems
