@@ -5,6 +5,7 @@
 #include "problems/grade2/within1000.h"
 #include "problems/grade3a/grade3a.h"
 #include "problems/grade3b/grade3b.h"
+#include "problems/practice/bidaxiao.h"
 #include "problems/supplementary/supplementary.h"
 
 namespace xingya::problems {
@@ -20,6 +21,7 @@ const Registry& registry() {
     grade3a::register_grade3a(built);
     grade3b::register_grade3b(built);
     register_supplementary(built);
+    register_bidaxiao(built);
     return built;
   }();
   return kRegistry;

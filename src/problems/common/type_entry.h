@@ -56,6 +56,10 @@ enum class SheetLayout { Standard };
 // one that writes the type's only form (super_<id>), or none (no mixed-sheet form).
 enum class VariantForms { FourModes, Single, None };
 
+// How a list builder logs an entry of the type: title, mode word and count (with the range note
+// when the type has a typed bound), or title and count alone.
+enum class ListLog { WithMode, CountOnly };
+
 struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
   std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
@@ -69,6 +73,7 @@ struct TypeEntry {
   // The single variant's name when it is not super_<id> (e.g. a quiz-only variant).
   std::string single_variant_name;
   std::size_t per_page = 100;  // problems drawn per page by the single-type frame
+  ListLog list_log = ListLog::WithMode;
 };
 
 // A title that does not depend on the options.
