@@ -38,6 +38,7 @@ void write_sheet(sheet::Workbook& workbook, const std::string& name, const std::
   }
   sheet.set_row_height(*sheet.used_range(), kFractionRowHeight);
   sheet.set_row_height("A1:A2", kFractionHeadRowHeight);
+  fit_to_one_page_wide(sheet);
 }
 
 }  // namespace

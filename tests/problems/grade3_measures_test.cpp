@@ -229,15 +229,18 @@ Amount grams_of(const std::string& text) {
           true};
 }
 
-// The question with its answer's filled brackets emptied: five blanks for a four-digit
-// number, three for one digit.
+// The question with its answer's filled brackets emptied: three blanks where the larger unit
+// of the pair goes (千克 beside 克, 千米, 吨), five where the smaller one goes.
 std::string emptied(const std::string& answer) {
-  static const std::regex kFilled(R"(\((\d+)\))");
+  static const std::regex kFilled(R"(\((\d+)\)(千克|千米|吨)?)");
+  const bool tonnes = answer.find("吨") != std::string::npos;
   std::string out;
   auto it = answer.cbegin();
   for (std::sregex_iterator m(answer.begin(), answer.end(), kFilled), end; m != end; ++m) {
     out.append(it, (*m)[0].first);
-    out += (*m)[1].length() == 1 ? "(   )" : "(     )";
+    const bool larger = (*m)[2].matched && !(tonnes && (*m)[2] == "千克");
+    out += larger ? "(   )" : "(     )";
+    out += (*m)[2].str();
     it = (*m)[0].second;
   }
   out.append(it, answer.cend());
@@ -291,7 +294,9 @@ TEST(MassTypes, ConversionsAreExactAndComparisonsWithin200Grams) {
         equal += *sign == '=';
       }
     }
-    if (entry.id == "g_kg_huansuan") EXPECT_EQ(comparisons, 0);
+    if (entry.id == "g_kg_huansuan") {
+      EXPECT_EQ(comparisons, 0);
+    }
     if (entry.id == "g_kg_bidaxiao") {
       EXPECT_EQ(conversions, 0);
       EXPECT_GT(equal, 0);
