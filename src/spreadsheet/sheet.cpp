@@ -183,6 +183,10 @@ void Sheet::set_bold(const Range& range, bool bold) {
   format_cells(range, [bold](CellRef, CellStyle& s) { s.bold = bold; });
 }
 
+void Sheet::set_font_name(const Range& range, const std::string& name) {
+  format_cells(range, [&name](CellRef, CellStyle& s) { s.font_name = name; });
+}
+
 void Sheet::set_horizontal_alignment(const Range& range, HAlign align) {
   format_cells(range, [align](CellRef, CellStyle& s) { s.horizontal = align; });
 }

@@ -55,6 +55,8 @@ class Sheet {
   // Formats of the cells of a range (not whole rows or columns).
   void set_font_size(const Range& range, double size);
   void set_bold(const Range& range, bool bold);
+  // A font family by name, e.g. a monospaced one; "" goes back to the default font.
+  void set_font_name(const Range& range, const std::string& name);
   void set_horizontal_alignment(const Range& range, HAlign align);
   void set_vertical_alignment(const Range& range, VAlign align);
   void set_wrap(const Range& range, bool wrap);

@@ -68,6 +68,7 @@ struct CellStyle {
   VAlign vertical = VAlign::Bottom;
   bool wrap = false;
   Borders borders;
+  std::string font_name;  // empty: the workbook's default font
 
   bool is_default() const { return *this == CellStyle{}; }
   friend auto operator<=>(const CellStyle&, const CellStyle&) = default;

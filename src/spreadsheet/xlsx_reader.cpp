@@ -318,6 +318,7 @@ class XlsxLoader {
     struct Font {
       double size = kDefaultFontSize;
       bool bold = false;
+      std::string name;
     };
     std::vector<Font> fonts;
     for_each_child(child(root, "fonts"), "font", [&](pugi::xml_node f) {
@@ -325,6 +326,7 @@ class XlsxLoader {
       auto sz = number_attr(child(f, "sz"), "val");
       if (sz && *sz >= kMinFontSize && *sz <= kMaxFontSize) font.size = *sz;
       if (pugi::xml_node b = child(f, "b")) font.bold = bool_attr(b, "val", true);
+      if (pugi::xml_node n = child(f, "name")) font.name = n.attribute("val").value();
       fonts.push_back(font);
     });
     std::vector<Borders> borders;
@@ -343,6 +345,8 @@ class XlsxLoader {
       if (font < fonts.size()) {
         style.font_size = fonts[font].size;
         style.bold = fonts[font].bold;
+        // The default font's name stands for "no font of its own".
+        if (fonts[font].name != fonts[0].name) style.font_name = fonts[font].name;
       }
       auto border = static_cast<std::size_t>(std::max(0LL, int_attr(xf, "borderId").value_or(0)));
       if (border < borders.size()) style.borders = borders[border];

@@ -115,6 +115,7 @@ class FormatCache {
     if (!f) throw Error("保存工作簿失败：内存不足");
     if (style.font_size != kDefaultFontSize) format_set_font_size(f, style.font_size);
     if (style.bold) format_set_bold(f);
+    if (!style.font_name.empty()) format_set_font_name(f, style.font_name.c_str());
     if (uint8_t h = horizontal(style.horizontal)) format_set_align(f, h);
     if (uint8_t v = vertical(style.vertical)) format_set_align(f, v);
     if (style.wrap) format_set_text_wrap(f);

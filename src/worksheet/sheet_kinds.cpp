@@ -3,6 +3,7 @@
 #include "worksheet/standard_sheet.h"
 #include "worksheet/template_sheet.h"
 #include "worksheet/three_column_sheet.h"
+#include "worksheet/vertical_sheet.h"
 
 namespace xingya::worksheet {
 
@@ -19,9 +20,10 @@ SheetKind sheet_kind(problems::SheetLayout layout) {
       return {.write_page = write_ordering_page};
     case SheetLayout::Template:
       return {.write_page = write_template_page, .start = open_template_workbook};
-    case SheetLayout::Fraction:
     case SheetLayout::Vertical35:
     case SheetLayout::Vertical30:
+      return {.write_page = write_vertical_page, .file_suffix = vertical_file_suffix};
+    case SheetLayout::Fraction:
     case SheetLayout::TwoColumn:
     case SheetLayout::TwentyFour:
       break;

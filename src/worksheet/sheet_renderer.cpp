@@ -90,7 +90,8 @@ Qt::Alignment alignment(const Cell& cell) {
 }
 
 QFont cell_font(const Cell& cell) {
-  QFont font(kFontFamily);
+  QFont font(cell.style.font_name.empty() ? kFontFamily
+                                          : QString::fromStdString(cell.style.font_name));
   font.setPointSizeF(cell.style.font_size);
   font.setBold(cell.style.bold);
   return font;

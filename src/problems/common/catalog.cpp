@@ -9,6 +9,7 @@
 #include "problems/grade3a/grade3a.h"
 #include "problems/grade3b/grade3b.h"
 #include "problems/supplementary/supplementary.h"
+#include "problems/vertical/vertical.h"
 
 namespace xingya::problems {
 
@@ -26,6 +27,7 @@ const Registry& registry() {
     grade3a::register_grade3a(built);
     grade3b::register_grade3b(built);
     register_supplementary(built);
+    vertical::register_vertical(built);
     return built;
   }();
   return kRegistry;
