@@ -46,6 +46,14 @@ void write_vertical_block(sheet::Sheet& sheet, const std::vector<std::string>& l
   if (options.borders) apply_hairline_borders(sheet, *block);
 }
 
+// The reminder of 竖式转换 tells the user that up to this many problems print on one page; a
+// sheet with more runs on over as many pages as it needs, still one page wide.
+constexpr std::size_t kVerticalProblemsPerPage = 30;
+
+void fit_vertical_pages(sheet::Sheet& sheet, std::size_t problems) {
+  fit_to_one_page_wide(sheet, problems > kVerticalProblemsPerPage ? kAsManyPagesAsNeeded : 1);
+}
+
 void write_vertical_title(sheet::Sheet& sheet, const std::string& title) {
   sheet.set_value({0, 2}, title);
   sheet.set_font_size("C1", kTitleFontSize);
@@ -57,7 +65,9 @@ std::string check_entries(const std::vector<std::string>& list, const Options& o
     const auto variant = problems::registry().find_variant(name);
     if (!variant) return "未知题型：" + name;
     if (std::string error = problems::check_ranges(*variant->entry, options); !error.empty()) {
-      return error;
+      // The list may hold many types: say which one's range value is refused.
+      const problems::TypeEntry& entry = *variant->entry;
+      return entry.label.empty() ? error : "“" + entry.label + "”：" + error;
     }
   }
   return {};
@@ -108,7 +118,7 @@ std::string check_mixed_run(const std::vector<std::string>& list, const Options&
 MixedPagesOutcome draw_mixed_pages(const std::vector<std::string>& list, const Options& options,
                                    problems::Random& random, const ExchangeFiles& files) {
   // Lines a failed run left behind belong to no sheet of this one.
-  files.remove();
+  if (!files.remove()) return {{}, kExchangeWriteError};
   if (std::string error = check_mixed_run(list, options); !error.empty()) return {{}, error};
   MixedPagesOutcome out;
   for (int page = 0; page < options.pages; ++page) {
@@ -132,6 +142,7 @@ sheet::Sheet& write_vertical_conversion_sheet(sheet::Workbook& workbook, int pag
   sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
   sheet.set_horizontal_alignment("A2:D2", sheet::HAlign::Right);
   sheet.set_row_height("A1:E2", options.layout.shushizhuanhuan_row_height_title);
+  fit_vertical_pages(sheet, questions.size());
   return sheet;
 }
 
@@ -145,6 +156,7 @@ sheet::Sheet& write_vertical_conversion_answer_sheet(sheet::Workbook& workbook, 
   sheet.set_value({1, 2}, kMixedAnswerHeader);
   sheet.set_horizontal_alignment("C2", sheet::HAlign::Center);
   sheet.set_row_height("A1:E2", options.layout.shushizhuanhuan_row_height_title);
+  fit_vertical_pages(sheet, answers.size());
   return sheet;
 }
 

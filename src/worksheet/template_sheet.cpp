@@ -67,6 +67,8 @@ void write_template_page(sheet::Workbook& workbook, const Page& page, const Opti
   sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
   sheet.set_horizontal_alignment("A2:D2", sheet::HAlign::Center);
   sheet.set_row_height("A1:A2", kTemplateTitleRowHeight);
+  // The copy keeps the template's margins and centring; it prints on one page as well.
+  fit_to_one_page_wide(sheet);
 }
 
 BuiltWorkbook open_template_workbook(const TypeEntry& entry,
@@ -74,8 +76,9 @@ BuiltWorkbook open_template_workbook(const TypeEntry& entry,
   const TemplateSheet& form = entry.template_sheet;
   std::optional<sheet::Workbook> workbook = open_template(template_file);
   if (!workbook) return {sheet::Workbook(), {}, missing_template(form)};
-  if (!workbook->find_sheet(kTemplateSheet))
+  if (!workbook->find_sheet(kTemplateSheet)) {
     return {sheet::Workbook(), {}, no_template_sheet(form)};
+  }
   return {std::move(*workbook), {}, {}};
 }
 

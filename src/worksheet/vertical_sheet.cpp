@@ -44,6 +44,7 @@ void write_vertical_sheet(sheet::Workbook& workbook, const std::string& name, co
   sheet.set_wrap(block, true);
   sheet.set_row_height(block, vertical_row_height(cells));
   if (options.borders) apply_hairline_borders(sheet, block);
+  fit_to_one_page_wide(sheet);
 }
 
 }  // namespace

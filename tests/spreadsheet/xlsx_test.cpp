@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -67,6 +69,16 @@ Workbook sample() {
   first.set_column_width("G1", "16");
   first.set_bold("A1", true);
   first.set_border("E5", BorderEdge::Left, BorderStyle::Thin);
+  first.set_value({5, 0}, "再加：10+□=□");
+  first.set_font_name("A6", "Cambria");
+  first.set_font_color("A6", 0x1F6F3F);
+  PageSetup setup;
+  setup.margins = {0.5, 0.5, 0.25, 1};
+  setup.center_horizontally = true;
+  setup.fit_to_page = true;
+  setup.fit_height = 0;
+  setup.print_area = Range("A1:D27");
+  first.set_page_setup(setup);
   wb.delete_sheet("Sheet1");
   wb.select_sheet("口算1");
   return wb;
@@ -88,6 +100,7 @@ TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
     const Sheet& got = back.sheet(i);
     EXPECT_EQ(got.cells(), want.cells()) << want.name();
     EXPECT_EQ(got.merges(), want.merges());
+    EXPECT_EQ(got.page_setup(), want.page_setup()) << want.name();
     EXPECT_EQ(got.row_heights(), want.row_heights());
     EXPECT_EQ(got.default_row_height(), kDefaultRowHeight);
     EXPECT_EQ(got.used_range(), want.used_range());
@@ -103,6 +116,47 @@ TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
   EXPECT_EQ(p1.cell({2, 0})->style.borders.left, BorderStyle::Hair);
   ASSERT_NE(p1.cell({4, 4}), nullptr);
   EXPECT_EQ(p1.cell({4, 4})->style.borders.left, BorderStyle::Thin);
+}
+
+// A template's sheet copied once per page prints as the template does.
+TEST_F(XlsxTest, CopiesOfAnOpenedSheetKeepItsPageSetupAndColours) {
+  Workbook wb;
+  Sheet& tpl = wb.sheet(0);
+  tpl.set_value({3, 0}, "凑十：□+□=10");
+  tpl.set_font_color("A4", 0x505050);
+  PageSetup setup;
+  setup.margins = {0.5, 0.5, 0.5, 0.5};
+  setup.center_horizontally = true;
+  setup.center_vertically = true;
+  tpl.set_page_setup(setup);
+  wb.save(dir_ / "template");
+
+  Workbook opened = Workbook::open(dir_ / "template");
+  opened.copy_sheet("Sheet1", "Sheet1");
+  opened.copy_sheet("Sheet1", "Sheet1");
+  opened.delete_sheet("Sheet1");
+  opened.save(dir_ / "pages");
+  const Workbook back = Workbook::open(dir_ / "pages");
+  ASSERT_THAT(back.sheet_names(), ElementsAre("Sheet1 (2)", "Sheet1 (3)"));
+  for (std::size_t i = 0; i < back.sheet_count(); ++i) {
+    EXPECT_EQ(back.sheet(i).page_setup(), setup);
+    EXPECT_EQ(back.sheet(i).cell({3, 0})->style.font_color, 0x505050u);
+  }
+}
+
+TEST(PageSetup, RefusesWhatNoPageCanHold) {
+  Workbook wb;
+  Sheet& s = wb.sheet(0);
+  PageSetup margins;
+  margins.margins.left = -0.1;
+  PageSetup pages;
+  pages.fit_height = -1;
+  PageSetup columns;
+  columns.print_area = Range("A:D");
+  for (const PageSetup& bad : {margins, pages, columns}) {
+    EXPECT_THROW(s.set_page_setup(bad), Error);
+    EXPECT_EQ(s.page_setup(), PageSetup());
+  }
 }
 
 TEST_F(XlsxTest, DefaultWidthsComeBackAsTheSameWidths) {
@@ -139,6 +193,65 @@ TEST_F(XlsxTest, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
   EXPECT_THAT(Workbook::open(dir_ / "book").sheet_names(), ElementsAre("新"));
 }
 
+// A save killed half-way leaves its temporary behind; the next save into the folder removes it,
+// but never the temporary of a save another running process is making.
+TEST_F(XlsxTest, TemporariesOfEndedSavesAreRemovedAndOnlyThose) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string stale = ".xingya-save-" + std::to_string(ended) + "-42.tmp";
+  const std::string running = ".xingya-save-" + std::to_string(getpid()) + "-42.tmp";
+  for (const std::string& name :
+       {stale, running, std::string(".book.xlsx.42.tmp"), std::string(".xingya-save-x-42.tmp")}) {
+    std::ofstream(dir_ / name) << "x";
+  }
+  sample().save(dir_ / "book");
+  EXPECT_THAT(files(),
+              ElementsAre(".book.xlsx.42.tmp", running, ".xingya-save-x-42.tmp", "book.xlsx"));
+}
+
+// The temporary's name is no longer than the longest file name, whatever the title.
+TEST_F(XlsxTest, EveryNameThatFitsTheFolderSaves) {
+  std::string chinese;
+  for (int i = 0; i < 83; ++i) chinese += "题";  // 249 bytes
+  for (const std::string& title : {std::string(250, 'x'), std::string(235, 'y'), chinese}) {
+    SCOPED_TRACE(title.size());
+    sample().save(dir_ / title);
+    EXPECT_EQ(Workbook::open(dir_ / title).sheet_count(), 2u);
+  }
+  EXPECT_EQ(files().size(), 3u);
+}
+
+// The common causes of a failed save are told in Chinese, not in the system's English.
+TEST_F(XlsxTest, FailedSavesSayWhyInChinese) {
+  struct Case {
+    fs::path target;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {dir_ / "missing-folder" / "book", "文件夹不存在"},
+      {dir_ / std::string(300, 'x'), "文件名太长"},
+  };
+  fs::create_directory(dir_ / "folder.xlsx");
+  cases.push_back({dir_ / "folder", "已有同名的文件夹"});
+  // Root writes into a read-only folder all the same.
+  if (geteuid() != 0) {
+    fs::create_directory(dir_ / "read-only");
+    fs::permissions(dir_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({dir_ / "read-only" / "book", "没有写入权限"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    try {
+      sample().save(c.target);
+      ADD_FAILURE() << "saved";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), ::testing::EndsWith(std::string("：") + c.reason));
+    }
+  }
+}
+
 TEST_F(XlsxTest, FailedSaveRaisesAndLeavesNothing) {
   EXPECT_THROW(sample().save(dir_ / "missing-folder" / "book"), Error);
   // A folder in the way of the target: the rename fails after the file was written.
@@ -157,6 +270,24 @@ TEST_F(XlsxTest, OpeningWhatIsNoWorkbookRaises) {
   EXPECT_THROW(Workbook::open(dir_ / "nothing"), Error);
   std::ofstream(dir_ / "junk.xlsx") << "not a zip";
   EXPECT_THROW(Workbook::open(dir_ / "junk"), Error);
+}
+
+// Small files that claim, inflate to or copy out gigabytes are refused with the layer's own
+// error, quickly and without taking the memory they ask for.
+TEST_F(XlsxTest, HostileWorkbooksAreRefusedWithAClearMessage) {
+  const char* source = std::getenv("XINGYA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  for (const char* name : {"claims_2e62_bytes.xlsx", "claims_2e64_bytes.xlsx",
+                           "inflates_to_48mb.xlsx", "one_long_string_in_many_cells.xlsx"}) {
+    SCOPED_TRACE(name);
+    try {
+      Workbook::open(fs::path(source) / "tests/fixtures" / name);
+      ADD_FAILURE() << "opened";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(name));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("工作簿过大"));
+    }
+  }
 }
 
 void add_entry(zip_t* z, const char* name, const std::string& text) {

@@ -5,9 +5,10 @@
 #include "problems/grade1/within10.h"
 #include "problems/grade1/within100.h"
 #include "problems/grade1/within20.h"
-#include "problems/grade2/within1000.h"
+#include "problems/grade2/grade2.h"
 #include "problems/grade3a/grade3a.h"
 #include "problems/grade3b/grade3b.h"
+#include "problems/practice/bidaxiao.h"
 #include "problems/supplementary/supplementary.h"
 #include "problems/vertical/vertical.h"
 
@@ -23,10 +24,11 @@ const Registry& registry() {
     grade1::register_template_problems(built);
     grade1::register_ordering(built);
     grade1::register_number_patterns(built);
-    grade2::register_within1000(built);
+    grade2::register_grade2(built);
     grade3a::register_grade3a(built);
     grade3b::register_grade3b(built);
     register_supplementary(built);
+    register_bidaxiao(built);
     vertical::register_vertical(built);
     return built;
   }();

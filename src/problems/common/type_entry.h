@@ -86,10 +86,16 @@ struct TemplateSheet {
 // one that writes the type's only form (super_<id>), or none (no mixed-sheet form).
 enum class VariantForms { FourModes, Single, None };
 
+// How a list builder logs an entry of the type: title, mode word and count (with the range note
+// when the type has a typed bound), or title and count alone.
+enum class ListLog { WithMode, CountOnly };
+
 struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
   std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
   TitleFunction title;
+  // The title the list log names the type by, when it is not `title` (empty: `title`).
+  TitleFunction list_title;
   std::vector<Block> blocks;  // in pass order
   Selector selector;          // empty: every block in every pass
   bool reads_chu0 = false;
@@ -102,7 +108,11 @@ struct TypeEntry {
   // fixed page size.
   std::size_t per_page = 100;
   TemplateSheet template_sheet;  // read by SheetLayout::Template only
+  ListLog list_log = ListLog::WithMode;
 };
+
+// The title a list log line names the entry by.
+std::string logged_title(const TypeEntry& entry, const Options& options);
 
 // A title that does not depend on the options.
 TitleFunction fixed_title(std::string title);
