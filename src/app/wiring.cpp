@@ -11,6 +11,7 @@
 #include "windows/agent_window.h"
 #include "windows/game_window.h"
 #include "windows/supplementary_window.h"
+#include "windows/vertical_window.h"
 #include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
@@ -47,6 +48,7 @@ void install_actions(App& app) {
   };
   install_grade_tabs(app, commands);
   windows::install_supplementary_window(app, commands);
+  windows::install_vertical_window(app);
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);

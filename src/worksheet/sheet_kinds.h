@@ -47,6 +47,8 @@ struct SheetKind {
   // other kind says the entry's per_page whatever "50 题" says.
   bool trims_to_fifty = false;
   StartWorkbook start = start_new_workbook;
+  // What the file name gets after "题", from the run's options; nullptr: nothing.
+  std::string (*file_suffix)(const Options& options) = nullptr;
 };
 
 // The one place a sheet kind meets its page writer. A family that brings a new kind writes

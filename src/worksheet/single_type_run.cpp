@@ -22,6 +22,7 @@ BuiltWorkbook build_single_type(const problems::TypeEntry& entry, const Options&
   const std::size_t count =
       kind.trims_to_fifty ? static_cast<std::size_t>(options.tishu()) : entry.per_page;
   built.file_name = title + std::to_string(count) + "题";
+  if (kind.file_suffix) built.file_name += kind.file_suffix(options);
   int number = 1;
   for (const auto& pairs : drawn.pages) {
     kind.write_page(built.workbook, {entry, title, pairs, number++}, options);

@@ -91,6 +91,16 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        2},
+      {"竖式计算 35, 算式+竖式, answers", single_type("in100_2_jia_1_bujinwei_shushi"),
+       [](Options& o) { o.answers = true; }, 2},
+      {"竖式计算 30, 仅算式, answers, two pages",
+       single_type("in100_2_lianxu_jiajian_zonghe_shushi"),
+       [](Options& o) {
+         o.answers = true;
+         o.pages = 2;
+         o.shushi_moshi = 3;
+       },
+       4},
       {"竖式转换 60, 大号, answers", sixty_vertical,
        [](Options& o) {
          o.shushi = true;

@@ -10,6 +10,7 @@
 #include "problems/grade3b/grade3b.h"
 #include "problems/practice/bidaxiao.h"
 #include "problems/supplementary/supplementary.h"
+#include "problems/vertical/vertical.h"
 
 namespace xingya::problems {
 
@@ -28,6 +29,7 @@ const Registry& registry() {
     grade3b::register_grade3b(built);
     register_supplementary(built);
     register_bidaxiao(built);
+    vertical::register_vertical(built);
     return built;
   }();
   return kRegistry;

@@ -44,6 +44,10 @@ DrawOutcome draw(const TypeEntry& entry, std::size_t count, TextMode mode, const
         if (++attempts > budget) return refused();
         auto wording = entry.blocks[i](block_context);
         if (wording && out.pairs.size() < count) out.pairs.push_back((*wording)(form_context));
+        if (block_context.end_pass) {
+          block_context.end_pass = false;
+          break;
+        }
       }
     }
   } catch (const std::invalid_argument&) {

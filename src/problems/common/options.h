@@ -42,10 +42,13 @@ struct Options {
   bool daluan = false;            // 打乱
   std::string font_size = "字号：标准";
   OperatorDifficulty difficulty = OperatorDifficulty::Low;
-  int per_type_count = 20;        // chaojichuti_number
+  int per_type_count = 20;  // chaojichuti_number
   std::string mixed_title = "超级出题";
-  bool mute = false;              // 静音
-  bool print_preview = false;     // 打印预览
+  bool mute = false;           // 静音
+  bool print_preview = false;  // 打印预览
+  // The options of the 竖式计算 window whose button runs a type; the main window has none.
+  int shushi_moshi = 1;            // 1 算式+竖式, 2 仅竖式, 3 仅算式
+  bool shuangshu_zaishang = true;  // 双数在上
 
   // Range values by their names (number_a_in10_jia, ...), as typed; missing means empty.
   std::map<std::string, std::string> ranges;

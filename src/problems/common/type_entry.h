@@ -25,6 +25,9 @@ struct BlockContext {
   std::int64_t floor = 0;
   // The type's range values, checked and read as numbers, in the order of TypeEntry::ranges.
   std::vector<std::int64_t> ranges;
+  // Set by a block whose range check failed: the rest of this pass is abandoned (the frame
+  // clears it and starts the next pass).
+  bool end_pass = false;
 
   std::int64_t range(std::size_t i = 0) const { return ranges.at(i); }
 };

@@ -1,0 +1,169 @@
+#include "windows/vertical_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QIcon>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/app.h"
+#include "app/app_writer_host.h"
+#include "app/main_window.h"
+#include "app/mixed_list.h"
+#include "platform/paths.h"
+#include "problems/common/registry.h"
+#include "worksheet/single_type_run.h"
+
+namespace xingya::windows {
+namespace {
+
+constexpr int kWidth = 490;
+constexpr int kHeight = 555;
+constexpr int kFrameY = 60;
+constexpr int kButtonChars = 30;
+constexpr int kButtonPadding = 6;
+constexpr int kLeftFirstMargin = 10;  // left and right of the left column's first button
+constexpr int kEvenRowMargin = 5;     // above and below the left column's even rows
+constexpr int kRightMargin = 20;      // left and right of the right column's even rows
+
+constexpr std::array<VerticalButton, kVerticalButtons> kButtons = {{
+    {"100以内两位数加整十数", "in100_2_jia_zhengshishu_shushi"},
+    {"100以内两位数减整十数", "in100_2_jian_zhengshishu_shushi"},
+    {"100以内两位数加减整十数(混合)", "in100_2_jiajian_zhengshishu_shushi_hunhe"},
+    {"100以内 2位数+1位数(不进位)", "in100_2_jia_1_bujinwei_shushi"},
+    {"100以内 2位数-1位数(不退位)", "in100_2_jian_1_butuiwei_shushi"},
+    {"100以内 2位数+2位数(不进位)", "in100_2_jia_2_bujinwei_shushi"},
+    {"100以内 2位数-2位数(不退位)", "in100_2_jian_2_butuiwei_shushi"},
+    {"2位数+-1位数2位数(不进退位混合)", "in100_2_jiajian_1_2_bujintuiwei_hunhe_shushi"},
+    {"100以内 2位数+1位数(进位)", "in100_2_jia_1_jinwei_shushi"},
+    {"100以内 2位数-1位数(退位)", "in100_2_jian_1_tuiwei_shushi"},
+    {"100以内 2位数+2位数(进位)", "in100_2_jia_2_jinwei_shushi"},
+    {"100以内 2位数-2位数(退位)", "in100_2_jian_2_tuiwei_shushi"},
+    {"2位数+-1位数2位数(进退位混合)", "in100_2_jiajian_1_2_jintuiwei_hunhe_shushi"},
+    {"100以内 2位数+2位数+2位数(不进位)", "in100_2_jia_2_jia_2_bujinwei_shushi"},
+
+    {"100以内 2位数-2位数-2位数(不退位)", "in100_2_jian_2_jian_2_butuiwei_shushi"},
+    {"100以内 2位数连加连减(不进不退混合)", "in100_2_lianjia_lianjian_bujinbutui_hunhe_shushi"},
+    {"100以内 2位数+2位数+2位数(进位)", "in100_2_jia_2_jia_2_jinwei_shushi"},
+    {"100以内 2位数-2位数-2位数(退位)", "in100_2_jian_2_jian_2_tuiwei_shushi"},
+    {"100以内 2位数连加连减(进退位混合)", "in100_2_lianjia_lianjian_jintuiwei_hunhe_shushi"},
+    {"100以内 2位数连加连减(综合)", "in100_2_lianjia_lianjian_zonghe_shushi"},
+    {"100以内 2位数+2位数-2位数(不进退位)", "in100_2_jia_2_jian_2_bujintuiwei_shushi"},
+    {"100以内 2位数-2位数+2位数(不进退位)", "in100_2_jian_2_jia_2_bujintuiwei_shushi"},
+    {"100以内 2位数连续加减(不进退位混合)", "in100_2_lianxu_jiajian_bujintuiwei_hunhe_shushi"},
+    {"100以内 2位数+2位数-2位数(进退位)", "in100_2_jia_2_jian_2_jintuiwei_shushi"},
+    {"100以内 2位数-2位数+2位数(进退位)", "in100_2_jian_2_jia_2_jintuiwei_shushi"},
+    {"100以内 2位数连续加减(进退位混合)", "in100_2_lianxu_jiajian_jintuiwei_hunhe_shushi"},
+    {"100以内 2位数连续加减(综合)", "in100_2_lianxu_jiajian_zonghe_shushi"},
+}};
+
+// The grid's cell corners: the left column's first row keeps 10 pixels beside it and both
+// columns' even rows 5 above and below; the right column's even rows sit 20 pixels in.
+QPoint grid_place(int index, int width, int height) {
+  const int row = index % kVerticalRows;
+  const int column = index / kVerticalRows;
+  const int y =
+      row * height + ((row + 1) / 2) * 2 * kEvenRowMargin + (row % 2 == 0 ? kEvenRowMargin : 0);
+  const int left_width = width + 2 * kLeftFirstMargin;
+  const int x = column == 0 ? (row == 0 ? kLeftFirstMargin : 0)
+                            : left_width + (row % 2 == 0 ? kRightMargin : 0);
+  return {x, y};
+}
+
+}  // namespace
+
+const std::array<VerticalButton, kVerticalButtons>& vertical_buttons() { return kButtons; }
+
+VerticalWindow::VerticalWindow(app::App& app) : app_(app) {
+  setObjectName(QStringLiteral("shushijisuan"));
+  setWindowTitle(QStringLiteral("竖式计算"));
+  setWindowIcon(QIcon(platform::asset(QStringLiteral("shushizhuanyong.ico"))));
+  resize(kWidth, kHeight);
+
+  const auto select_cue = [this] { app_.play_cue(QStringLiteral("select.wav")); };
+  shuangshu_ = new QCheckBox(QStringLiteral("双数在上"), this);
+  shuangshu_->setObjectName(QStringLiteral("var_shuangshuzaishang"));
+  shuangshu_->setChecked(true);
+  shuangshu_->setCursor(Qt::PointingHandCursor);
+  shuangshu_->move(70, 5);
+  connect(shuangshu_, &QCheckBox::clicked, this, select_cue);
+
+  moshi_ = new QButtonGroup(this);
+  const struct {
+    const char* text;
+    int x;
+  } radios[] = {{"算式+竖式", 4}, {"仅竖式", 89}, {"仅算式", 153}};
+  for (int value = 1; value <= 3; ++value) {
+    auto* radio = new QRadioButton(QString::fromUtf8(radios[value - 1].text), this);
+    radio->setObjectName(QStringLiteral("shushimoshi_%1").arg(value));
+    radio->setCursor(Qt::PointingHandCursor);
+    radio->move(radios[value - 1].x, 30);
+    radio->setChecked(value == 1);
+    moshi_->addButton(radio, value);
+    connect(radio, &QRadioButton::clicked, this, select_cue);
+  }
+  build_buttons();
+}
+
+void VerticalWindow::build_buttons() {
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("fm_shushijisuan"));
+  frame->setAutoFillBackground(true);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  frame->setPalette(palette);
+  frame->move(0, kFrameY);
+
+  const int width =
+      kButtonChars * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) + kButtonPadding;
+  QPushButton probe(QStringLiteral("0"));
+  const int height = probe.sizeHint().height();
+  for (int i = 0; i < kVerticalButtons; ++i) {
+    const VerticalButton& spec = kButtons[static_cast<std::size_t>(i)];
+    auto* button = new QPushButton(QString::fromUtf8(spec.label), frame);
+    button->setObjectName(QStringLiteral("b_") + QString::fromUtf8(spec.id));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: orange; color: black; }"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(width, height);
+    button->move(grid_place(i, width, height));
+    // Only a left click runs a type; these types have no list builder for a right click.
+    connect(button, &QPushButton::clicked, this, [this, id = spec.id] { run(id); });
+  }
+  const QPoint last_right = grid_place(kVerticalRows + 12, width, height);
+  const QPoint last_left = grid_place(kVerticalRows - 1, width, height);
+  frame->resize(last_right.x() + width + kRightMargin, last_left.y() + height + kEvenRowMargin);
+}
+
+Options VerticalWindow::options() const {
+  Options options = app_.options();
+  options.shushi_moshi = moshi_->checkedId();
+  options.shuangshu_zaishang = shuangshu_->isChecked();
+  return options;
+}
+
+void VerticalWindow::run(const char* id) {
+  const problems::TypeEntry* entry = problems::registry().find(id);
+  if (!entry) {
+    app_.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
+    return;
+  }
+  app::empty_mixed_list(app_);
+  worksheet::run_single_type(*entry, options(), app_.random(), app_.writer_host());
+}
+
+void VerticalWindow::closeEvent(QCloseEvent* event) {
+  app_.play_cue(QStringLiteral("close.wav"));
+  event->accept();
+}
+
+void install_vertical_window(app::App& app) {
+  app.set_action("shushijisuan", [&app] {
+    app.play_cue(QStringLiteral("open.wav"));
+    app.show_window(new VerticalWindow(app));
+  });
+}
+
+}  // namespace xingya::windows
