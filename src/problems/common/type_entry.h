@@ -10,6 +10,7 @@
 
 #include "problems/common/forms.h"
 #include "problems/common/options.h"
+#include "problems/common/problem_pair.h"
 #include "problems/common/random.h"
 #include "problems/common/range_value.h"
 
@@ -25,6 +26,8 @@ struct BlockContext {
   std::int64_t floor = 0;
   // The type's range values, checked and read as numbers, in the order of TypeEntry::ranges.
   std::vector<std::int64_t> ranges;
+  // The pairs this call holds so far, for a type that keeps no two alike on one page.
+  const std::vector<ProblemPair>* held = nullptr;
 
   std::int64_t range(std::size_t i = 0) const { return ranges.at(i); }
 };
