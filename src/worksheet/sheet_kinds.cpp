@@ -4,6 +4,7 @@
 #include "worksheet/standard_sheet.h"
 #include "worksheet/template_sheet.h"
 #include "worksheet/three_column_sheet.h"
+#include "worksheet/twenty_four_sheet.h"
 #include "worksheet/vertical_sheet.h"
 
 namespace xingya::worksheet {
@@ -21,13 +22,14 @@ SheetKind sheet_kind(problems::SheetLayout layout) {
       return {.write_page = write_ordering_page};
     case SheetLayout::Template:
       return {.write_page = write_template_page, .start = open_template_workbook};
+    case SheetLayout::TwentyFour:
+      return {.write_page = write_twenty_four_page};
     case SheetLayout::Fraction:
       return {.write_page = write_fraction_page};
     case SheetLayout::Vertical35:
     case SheetLayout::Vertical30:
       return {.write_page = write_vertical_page, .file_suffix = vertical_file_suffix};
     case SheetLayout::TwoColumn:
-    case SheetLayout::TwentyFour:
       break;
   }
   return {};

@@ -109,6 +109,12 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        4},
+      {"算24点, 大号, answers", single_type("suan_24dian"),
+       [](Options& o) {
+         o.answers = true;
+         o.font_size = "字号：大号";
+       },
+       2},
   };
   return samples;
 }

@@ -80,7 +80,7 @@ TEST_F(SheetKindsTest, AThreeColumnTypeHolds75ItemsWhatever50Says) {
 // the standard kind, by contrast, names its file by `tishu`.
 TEST_F(SheetKindsTest, AKindWithoutWriterIsNotProvidedAndTheStandardKindSaysTishu) {
   problems::Registry local;
-  local.add(numbered("unwritten_test", SheetLayout::TwentyFour));
+  local.add(numbered("unwritten_test", SheetLayout::TwoColumn));
   local.add(numbered("standard_test", SheetLayout::Standard));
 
   EXPECT_FALSE(run_single_type(*local.find("unwritten_test"), options, random, host));

@@ -33,6 +33,7 @@ DrawOutcome draw(const TypeEntry& entry, std::size_t count, TextMode mode, const
 
   DrawOutcome out;
   out.pairs.reserve(count);
+  block_context.held = &out.pairs;
   std::size_t attempts = 0;
   try {
     while (out.pairs.size() < count) {

@@ -18,9 +18,10 @@ std::optional<std::size_t> fixed_page_size(SheetLayout layout) {
       return 35;
     case SheetLayout::Vertical30:
       return 30;
+    case SheetLayout::TwentyFour:
+      return 24;
     case SheetLayout::Standard:
     case SheetLayout::TwoColumn:
-    case SheetLayout::TwentyFour:
       break;
   }
   return std::nullopt;

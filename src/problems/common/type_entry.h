@@ -10,6 +10,7 @@
 
 #include "problems/common/forms.h"
 #include "problems/common/options.h"
+#include "problems/common/problem_pair.h"
 #include "problems/common/random.h"
 #include "problems/common/range_value.h"
 
@@ -28,6 +29,8 @@ struct BlockContext {
   // Set by a block whose range check failed: the rest of this pass is abandoned (the frame
   // clears it and starts the next pass).
   bool end_pass = false;
+  // The pairs this call holds so far, for a type that keeps no two alike on one page.
+  const std::vector<ProblemPair>* held = nullptr;
 
   std::int64_t range(std::size_t i = 0) const { return ranges.at(i); }
 };

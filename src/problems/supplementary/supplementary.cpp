@@ -1,5 +1,6 @@
 #include "problems/supplementary/supplementary.h"
 
+#include "problems/supplementary/twenty_four.h"
 #include "problems/supplementary/two_digit.h"
 
 namespace xingya::problems {
@@ -7,6 +8,7 @@ namespace xingya::problems {
 void register_supplementary(Registry& registry) {
   // One line per family of the window, in button order.
   supplementary::register_two_digit(registry);
+  supplementary::register_twenty_four(registry);
 }
 
 }  // namespace xingya::problems
