@@ -121,7 +121,6 @@ void App::register_placeholder_windows() {
   const Placeholder placeholders[] = {
       {"game", QStringLiteral("《多一些，少一些，多得多，少得多》"), 1000, 625},
       {"shushijisuan", QStringLiteral("竖式计算"), 490, 555},
-      {"online_dati", QStringLiteral("在线答题"), 1200, 800},
       {"daili", QStringLiteral("代理"), 900, 570},
       {"buchonglianxi", QStringLiteral("补充练习"), 896, 495},
   };

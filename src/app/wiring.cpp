@@ -9,6 +9,7 @@
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
 #include "problems/grade1/template_problems.h"
+#include "windows/quiz_window.h"
 #include "windows/supplementary_window.h"
 #include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
@@ -58,6 +59,7 @@ void install_actions(App& app) {
   };
   install_grade_tabs(app, commands);
   windows::install_supplementary_window(app, commands);
+  windows::install_quiz_window(app);
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);
