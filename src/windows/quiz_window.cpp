@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/image_button.h"
@@ -25,6 +26,11 @@ constexpr int kWidth = 1200;
 constexpr int kHeight = 800;
 constexpr int kListChars = 28;
 constexpr int kListRows = 29;
+// The chosen type's label: from its place to the board's frame, above the count caption.
+constexpr int kTypePoints = 18;
+constexpr int kTypeSmallestPoints = 9;
+constexpr int kTypeWidth = 336 - 162;
+constexpr int kTypeHeight = 152 - 101;
 const QString kStartCount = QStringLiteral("20");
 const QString kMissingTypeOrCount = QStringLiteral("未载入题型或输入题数！");
 const QString kBadCount = QStringLiteral("题数请输入1到9999之间的整数！");
@@ -113,9 +119,8 @@ void QuizWindow::build() {
     if (!problems::registry().find_variant(type.variant)) item->setForeground(Qt::gray);
     lsb_tixing_->addItem(item);
   }
-  const QFontMetrics list_metrics(lsb_tixing_->font());
   lsb_tixing_->resize(chars_wide(lsb_tixing_->font(), kListChars) + 20,
-                      kListRows * list_metrics.height() + 4);
+                      kListRows * lsb_tixing_->sizeHintForRow(0) + 4);
   lsb_tixing_->move(908, 164);
   // Released over the list: the line under the pointer is the selected one by then.
   connect(lsb_tixing_, &QListWidget::itemClicked, this, [this] { choose_type(); });
@@ -137,8 +142,9 @@ void QuizWindow::build() {
   connect(b_chongzhi_, &QPushButton::clicked, this, [this] { reset(); });
   b_kaishidati_->show();
 
-  lb_tixing_ = make_label(this, "lb_tixing", 162, 101, 18, 0, {});
-  lb_tixing_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lb_tixing_ = make_label(this, "lb_tixing", 162, 101, kTypePoints, 0, {});
+  lb_tixing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lb_tixing_->setWordWrap(true);
   lb_tishu_ = make_label(this, "lb_tishu", 162, 152, 18, 3, {});
   lb_haisheng_ = make_label(this, "lb_haisheng", 162, 203, 18, 3, {});
   lb_dadui_ = make_label(this, "lb_dadui", 162, 254, 18, 3,
@@ -188,8 +194,18 @@ void QuizWindow::choose_type() {
     return;
   }
   tixing_ = item->text();
+  // At most two lines between the captions and the board: long labels take a smaller size.
+  QFont font = heiti(kTypePoints);
+  QRect bounds;
+  for (int points = kTypePoints; points >= kTypeSmallestPoints; --points) {
+    font.setPointSize(points);
+    bounds = QFontMetrics(font).boundingRect(QRect(0, 0, kTypeWidth, kHeight), Qt::TextWrapAnywhere,
+                                             tixing_);
+    if (bounds.height() <= kTypeHeight) break;
+  }
+  lb_tixing_->setFont(font);
   lb_tixing_->setText(tixing_);
-  lb_tixing_->adjustSize();
+  lb_tixing_->resize(kTypeWidth, std::max(bounds.height(), QFontMetrics(font).height()));
   lb_tixing_->show();
 }
 
