@@ -35,9 +35,10 @@ bool refuse_empty_list(App& app) {
 
 QString log_line(const App& app, const problems::TypeEntry& entry, const Options& options) {
   const AppState& state = app.state();
-  QString line = QStringLiteral("已添加：") + QString::fromStdString(entry.title(options)) +
-                 QLatin1Char('_') + state.shuxing + QLatin1Char('_') +
-                 QString::number(state.chaojichuti_number) + QStringLiteral("题");
+  QString line = QStringLiteral("已添加：") +
+                 QString::fromStdString(problems::logged_title(entry, options)) + QLatin1Char('_') +
+                 state.shuxing + QLatin1Char('_') + QString::number(state.chaojichuti_number) +
+                 QStringLiteral("题");
   if (!entry.ranges.empty()) line += kRangeNote;
   return line;
 }

@@ -60,6 +60,8 @@ struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
   std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
   TitleFunction title;
+  // The title the list log names the type by, when it is not `title` (empty: `title`).
+  TitleFunction list_title;
   std::vector<Block> blocks;  // in pass order
   Selector selector;          // empty: every block in every pass
   bool reads_chu0 = false;
@@ -70,6 +72,9 @@ struct TypeEntry {
   std::string single_variant_name;
   std::size_t per_page = 100;  // problems drawn per page by the single-type frame
 };
+
+// The title a list log line names the entry by.
+std::string logged_title(const TypeEntry& entry, const Options& options);
 
 // A title that does not depend on the options.
 TitleFunction fixed_title(std::string title);
