@@ -48,6 +48,14 @@ bool App::start() {
   if (!check_pictures()) return false;
 
   const bool first_run = !QFileInfo::exists(marker_path());
+  // An unreadable file is never overwritten (not even by a first run's reset): the user's
+  // settings may still be in it. The defaults serve this run, and the user hears of it once.
+  if (settings_.state() == SettingsFileState::Unreadable) {
+    services_.messages->warning(
+        QStringLiteral("警告提示"),
+        QStringLiteral("无法读取设置文件“%1”，本次使用默认设置，更改的设置不会保存。")
+            .arg(QDir::toNativeSeparators(settings_.path())));
+  }
   if (first_run) settings_.write_defaults();
 
   bool repaired = false;
@@ -119,9 +127,7 @@ void App::register_placeholder_windows() {
     int width, height;
   };
   const Placeholder placeholders[] = {
-      {"game", QStringLiteral("《多一些，少一些，多得多，少得多》"), 1000, 625},
       {"shushijisuan", QStringLiteral("竖式计算"), 490, 555},
-      {"daili", QStringLiteral("代理"), 900, 570},
       {"buchonglianxi", QStringLiteral("补充练习"), 896, 495},
   };
   for (const auto& p : placeholders) {
@@ -165,6 +171,16 @@ void App::play_cue(const QString& wav) {
 void App::play_cue_unmuted(const QString& wav) {
   if (!state_.sound_ok) return;
   services_.sound->play(platform::asset(wav));
+}
+
+void App::play_music(const QString& wav) {
+  if (!state_.sound_ok) return;
+  services_.sound->play_music(platform::asset(wav), -1);
+}
+
+void App::stop_music() {
+  if (!state_.sound_ok) return;
+  services_.sound->stop_music();
 }
 
 void App::set_action(const std::string& name, Action action) { actions_[name] = std::move(action); }

@@ -8,6 +8,8 @@
 #include "app/main_window.h"
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
+#include "windows/agent_window.h"
+#include "windows/game_window.h"
 #include "windows/quiz_window.h"
 #include "windows/supplementary_window.h"
 #include "worksheet/free_setting_window.h"
@@ -54,6 +56,8 @@ void install_actions(App& app) {
     worksheet::daying(app.print_target(), app.writer_host(), *app.services().printers);
   });
   app.set_action("ziyouchuti", [&app] { open_free_setting_window(app); });
+  app.set_action("game", [&app] { windows::game(app); });
+  app.set_action("daili", [&app] { windows::daili(app); });
 }
 
 }  // namespace xingya::app

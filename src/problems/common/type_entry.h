@@ -83,6 +83,10 @@ struct TemplateSheet {
 // one that writes the type's only form (super_<id>), or none (no mixed-sheet form).
 enum class VariantForms { FourModes, Single, None };
 
+// How a list builder logs an entry of the type: title, mode word and count (with the range note
+// when the type has a typed bound), or title and count alone.
+enum class ListLog { WithMode, CountOnly };
+
 struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
   std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
@@ -101,6 +105,7 @@ struct TypeEntry {
   // fixed page size.
   std::size_t per_page = 100;
   TemplateSheet template_sheet;  // read by SheetLayout::Template only
+  ListLog list_log = ListLog::WithMode;
 };
 
 // The title a list log line names the entry by.
