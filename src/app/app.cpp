@@ -127,7 +127,6 @@ void App::register_placeholder_windows() {
     int width, height;
   };
   const Placeholder placeholders[] = {
-      {"online_dati", QStringLiteral("在线答题"), 1200, 800},
       {"buchonglianxi", QStringLiteral("补充练习"), 896, 495},
   };
   for (const auto& p : placeholders) {

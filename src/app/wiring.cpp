@@ -10,6 +10,7 @@
 #include "problems/common/registry.h"
 #include "windows/agent_window.h"
 #include "windows/game_window.h"
+#include "windows/quiz_window.h"
 #include "windows/supplementary_window.h"
 #include "windows/vertical_window.h"
 #include "worksheet/free_setting_window.h"
@@ -49,6 +50,7 @@ void install_actions(App& app) {
   install_grade_tabs(app, commands);
   windows::install_supplementary_window(app, commands);
   windows::install_vertical_window(app);
+  windows::install_quiz_window(app);
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);
