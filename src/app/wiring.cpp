@@ -34,8 +34,14 @@ void open_free_setting_window(App& app) {
 void run_type(App& app, const std::string& id) {
   worksheet::WriterHost& host = app.writer_host();
   if (const problems::TypeEntry* entry = problems::registry().find(id)) {
+    // A refused range value changes nothing, the mixed-sheet list included.
+    const Options options = app.options();
+    if (const std::string error = problems::check_ranges(*entry, options); !error.empty()) {
+      host.show_error(QString::fromStdString(error));
+      return;
+    }
     empty_mixed_list(app);
-    worksheet::run_single_type(*entry, app.options(), app.random(), host);
+    worksheet::run_single_type(*entry, options, app.random(), host);
     return;
   }
   // The template and three-column sheets have layouts of their own.

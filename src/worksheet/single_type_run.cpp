@@ -35,8 +35,9 @@ bool run_single_type(const problems::TypeEntry& entry, const Options& options,
       }
       ++page;
     }
+    const std::string stem = entry.file_stem ? entry.file_stem(options) : title;
     const QString file_name =
-        QString::fromStdString(title) + QString::number(options.tishu()) + QStringLiteral("题");
+        QString::fromStdString(stem) + QString::number(options.tishu()) + QStringLiteral("题");
     return finish_workbook(workbook, file_name, options, host);
   } catch (const sheet::Error& error) {
     host.show_error(QString::fromUtf8(error.what()));

@@ -68,6 +68,12 @@ struct TypeEntry {
   VariantForms variants = VariantForms::FourModes;
   // The single variant's name when it is not super_<id> (e.g. a quiz-only variant).
   std::string single_variant_name;
+  // The list log line names the type by log_title when set (else by the title) and names the
+  // text mode only when log_names_mode: single-form fill-ins ignore the mode.
+  std::string log_title;
+  bool log_names_mode = true;
+  // The file name's stem when it is not the title (a title with "<" or ">").
+  TitleFunction file_stem;
   std::size_t per_page = 100;  // problems drawn per page by the single-type frame
 };
 
