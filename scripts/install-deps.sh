@@ -8,10 +8,11 @@ packages=(
   libxlsxwriter-dev libzip-dev libpugixml-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev
   libcups2-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-crosextra-carlito
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-openpyxl
   cups printer-driver-cups-pdf poppler-utils
+  libreoffice-calc-nogui
 )
 
 missing=()

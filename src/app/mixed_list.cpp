@@ -35,8 +35,8 @@ bool refuse_empty_list(App& app) {
 
 QString log_line(const App& app, const problems::TypeEntry& entry, const Options& options) {
   const AppState& state = app.state();
-  const std::string title = entry.log_title.empty() ? entry.title(options) : entry.log_title;
-  QString line = QStringLiteral("已添加：") + QString::fromStdString(title) + QLatin1Char('_');
+  QString line = QStringLiteral("已添加：") +
+                 QString::fromStdString(problems::logged_title(entry, options)) + QLatin1Char('_');
   if (entry.log_names_mode) line += state.shuxing + QLatin1Char('_');
   line += QString::number(state.chaojichuti_number) + QStringLiteral("题");
   if (!entry.ranges.empty()) line += kRangeNote;

@@ -9,6 +9,9 @@
 namespace xingya::sheet {
 namespace {
 
+constexpr double kMaxMargin = 10.0;  // inches; wider than any paper the sheet prints on
+constexpr int kMaxFitPages = 32767;
+
 std::string_view trim_blanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -179,6 +182,16 @@ void Sheet::set_font_size(const Range& range, double size) {
   format_cells(range, [size](CellRef, CellStyle& s) { s.font_size = size; });
 }
 
+void Sheet::set_font_name(const Range& range, const std::string& name) {
+  const std::string stored = name == kDefaultFontName ? std::string() : name;
+  format_cells(range, [&stored](CellRef, CellStyle& s) { s.font_name = stored; });
+}
+
+void Sheet::set_font_color(const Range& range, std::uint32_t rgb) {
+  if (rgb > 0xFFFFFF) throw Error("颜色值超出范围");
+  format_cells(range, [rgb](CellRef, CellStyle& s) { s.font_color = rgb; });
+}
+
 void Sheet::set_bold(const Range& range, bool bold) {
   format_cells(range, [bold](CellRef, CellStyle& s) { s.bold = bold; });
 }
@@ -269,6 +282,18 @@ void Sheet::clear(const Range& range) {
     }
   }
   std::erase_if(merges_, [&](const Range& m) { return m.intersects(range); });
+}
+
+void Sheet::set_page_setup(const PageSetup& setup) {
+  const PageMargins& m = setup.margins;
+  for (double margin : {m.left, m.right, m.top, m.bottom})
+    check_measure(margin, kMaxMargin, "页边距");
+  for (int pages : {setup.fit_width, setup.fit_height}) {
+    if (pages < 0 || pages > kMaxFitPages)
+      throw Error("缩放页数“" + std::to_string(pages) + "”超出范围");
+  }
+  if (setup.print_area) check_cells_only(*setup.print_area);
+  page_setup_ = setup;
 }
 
 Cell& Sheet::cell_at(CellRef ref) { return cells_[ref]; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "spreadsheet/address.h"
+#include "spreadsheet/page_setup.h"
 #include "spreadsheet/style.h"
 
 namespace xingya::sheet {
@@ -54,6 +55,9 @@ class Sheet {
 
   // Formats of the cells of a range (not whole rows or columns).
   void set_font_size(const Range& range, double size);
+  // An empty name is the default font; a colour is 0xRRGGBB.
+  void set_font_name(const Range& range, const std::string& name);
+  void set_font_color(const Range& range, std::uint32_t rgb);
   void set_bold(const Range& range, bool bold);
   void set_horizontal_alignment(const Range& range, HAlign align);
   void set_vertical_alignment(const Range& range, VAlign align);
@@ -73,6 +77,11 @@ class Sheet {
   // and heights stay.
   void clear(const Range& range);
 
+  // How the sheet prints; a copy of the sheet keeps it. Throws Error for a margin outside
+  // 0..10 inches, a page count outside 0..32767 or a print area of whole rows or columns.
+  const PageSetup& page_setup() const { return page_setup_; }
+  void set_page_setup(const PageSetup& setup);
+
  private:
   friend class Workbook;
   friend class XlsxLoader;
@@ -88,6 +97,7 @@ class Sheet {
   std::map<int, double> column_widths_;
   std::map<int, double> row_heights_;
   std::vector<Range> merges_;
+  PageSetup page_setup_;
   double default_column_width_ = kDefaultColumnWidth;
   double default_row_height_ = kDefaultRowHeight;
 };

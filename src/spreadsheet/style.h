@@ -1,7 +1,10 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace xingya::sheet {
 
@@ -10,6 +13,7 @@ namespace xingya::sheet {
 // points high, Excel's default row for an 11-point CJK default font (宋体); the saved files
 // declare that default, so the renderer, Excel and LibreOffice agree on it.
 inline constexpr double kDefaultFontSize = 11.0;
+inline constexpr std::string_view kDefaultFontName = "Calibri";
 inline constexpr double kDefaultColumnWidth = 8.43;
 inline constexpr double kDefaultRowHeight = 13.5;
 
@@ -63,6 +67,8 @@ struct Borders {
 
 struct CellStyle {
   double font_size = kDefaultFontSize;
+  std::string font_name;                    // empty: the default font, kDefaultFontName
+  std::optional<std::uint32_t> font_color;  // 0xRRGGBB; none: automatic (black)
   bool bold = false;
   HAlign horizontal = HAlign::General;
   VAlign vertical = VAlign::Bottom;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -162,6 +163,45 @@ VAlign vertical(std::string_view v) {
   return VAlign::Bottom;
 }
 
+// An explicit colour ("FF505050", alpha first); theme and indexed colours read as automatic.
+std::optional<std::uint32_t> rgb_color(pugi::xml_node color) {
+  std::string_view v = color.attribute("rgb").value();
+  if (v.size() == 8) v.remove_prefix(2);
+  std::uint32_t rgb = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), rgb, 16);
+  if (v.size() != 6 || ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+  return rgb;
+}
+
+// A margin in inches, as the sheet accepts it.
+void read_margin(pugi::xml_node margins, const char* side, double& margin) {
+  if (auto m = number_attr(margins, side); m && *m >= 0 && *m <= 10) margin = *m;
+}
+
+// A page count of fitToWidth / fitToHeight; missing means 1.
+int fit_pages(pugi::xml_node setup, const char* name) {
+  auto n = int_attr(setup, name);
+  return n && *n >= 0 && *n <= 32767 ? static_cast<int>(*n) : 1;
+}
+
+// The first block of a print area's formula, such as 'Sheet 1'!$A$1:$D$27.
+std::optional<Range> print_area_range(std::string_view formula) {
+  auto bang = formula.rfind('!');
+  if (bang != std::string_view::npos) formula.remove_prefix(bang + 1);
+  formula = formula.substr(0, formula.find(','));
+  std::string plain;
+  for (char ch : formula) {
+    if (ch != '$') plain += ch;
+  }
+  try {
+    Range r = parse_range(plain);
+    if (r.whole_rows_or_columns()) return std::nullopt;
+    return r;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
 // Joins a relationship target to the folder of the part that names it.
 std::string resolve(std::string_view base_dir, std::string_view target) {
   std::string joined = target.starts_with('/') ? std::string(target.substr(1))
@@ -224,16 +264,23 @@ class XlsxLoader {
 
     Workbook wb;
     wb.sheets_.clear();
+    // Sheets by their place in <sheets>, which defined names count by; null for a part that is
+    // no worksheet.
+    std::vector<Sheet*> by_position;
     for_each_child(child(root, "sheets"), "sheet", [&](pugi::xml_node s) {
       std::string name = s.attribute("name").value();
       std::string_view id = relationship_id(s);
+      Sheet* added = nullptr;
       for (const auto& rel : rels) {
         if (rel.id == id && rel.type.ends_with("/worksheet")) {
           add_sheet(wb, name, resolve(dir, rel.target));
+          added = wb.sheets_.back().get();
         }
       }
+      by_position.push_back(added);
     });
     if (wb.sheets_.empty()) corrupt();
+    read_print_areas(child(root, "definedNames"), by_position);
     auto active = int_attr(child(child(root, "bookViews"), "workbookView"), "activeTab");
     if (active && *active >= 0 && *active < static_cast<long long>(wb.sheets_.size())) {
       wb.active_ = static_cast<std::size_t>(*active);
@@ -317,6 +364,8 @@ class XlsxLoader {
     pugi::xml_node root = doc.document_element();
     struct Font {
       double size = kDefaultFontSize;
+      std::string name;
+      std::optional<std::uint32_t> color;
       bool bold = false;
     };
     std::vector<Font> fonts;
@@ -324,6 +373,9 @@ class XlsxLoader {
       Font font;
       auto sz = number_attr(child(f, "sz"), "val");
       if (sz && *sz >= kMinFontSize && *sz <= kMaxFontSize) font.size = *sz;
+      font.name = child(f, "name").attribute("val").value();
+      if (font.name == kDefaultFontName) font.name.clear();
+      font.color = rgb_color(child(f, "color"));
       if (pugi::xml_node b = child(f, "b")) font.bold = bool_attr(b, "val", true);
       fonts.push_back(font);
     });
@@ -342,6 +394,8 @@ class XlsxLoader {
       auto font = static_cast<std::size_t>(std::max(0LL, int_attr(xf, "fontId").value_or(0)));
       if (font < fonts.size()) {
         style.font_size = fonts[font].size;
+        style.font_name = fonts[font].name;
+        style.font_color = fonts[font].color;
         style.bold = fonts[font].bold;
       }
       auto border = static_cast<std::size_t>(std::max(0LL, int_attr(xf, "borderId").value_or(0)));
@@ -353,6 +407,33 @@ class XlsxLoader {
       }
       styles_.push_back(style);
     });
+  }
+
+  static void read_print_areas(pugi::xml_node names, const std::vector<Sheet*>& sheets) {
+    for_each_child(names, "definedName", [&](pugi::xml_node n) {
+      if (std::string_view(n.attribute("name").value()) != "_xlnm.Print_Area") return;
+      auto at = int_attr(n, "localSheetId");
+      if (!at || *at < 0 || *at >= static_cast<long long>(sheets.size())) return;
+      Sheet* sheet = sheets[static_cast<std::size_t>(*at)];
+      if (sheet) sheet->page_setup_.print_area = print_area_range(n.text().get());
+    });
+  }
+
+  // Margins, centring and fit-to-page; the paper is taken as A4 portrait, as it is written.
+  static void read_page_setup(pugi::xml_node root, Sheet& sheet) {
+    PageSetup& setup = sheet.page_setup_;
+    pugi::xml_node margins = child(root, "pageMargins");
+    read_margin(margins, "left", setup.margins.left);
+    read_margin(margins, "right", setup.margins.right);
+    read_margin(margins, "top", setup.margins.top);
+    read_margin(margins, "bottom", setup.margins.bottom);
+    pugi::xml_node options = child(root, "printOptions");
+    setup.center_horizontally = bool_attr(options, "horizontalCentered", false);
+    setup.center_vertically = bool_attr(options, "verticalCentered", false);
+    setup.fit_to_page = bool_attr(child(child(root, "sheetPr"), "pageSetUpPr"), "fitToPage", false);
+    pugi::xml_node page = child(root, "pageSetup");
+    setup.fit_width = fit_pages(page, "fitToWidth");
+    setup.fit_height = fit_pages(page, "fitToHeight");
   }
 
   void add_sheet(Workbook& wb, const std::string& name, const std::string& part) {
@@ -382,6 +463,7 @@ class XlsxLoader {
     if (auto w = number_attr(format, "defaultColWidth")) {
       sheet.default_column_width_ = std::min(kMaxColumnWidth, stored_width_to_chars(*w));
     }
+    read_page_setup(root, sheet);
     read_columns(child(root, "cols"), sheet);
     read_rows(child(root, "sheetData"), sheet);
     for_each_child(child(root, "mergeCells"), "mergeCell", [&](pugi::xml_node m) {

@@ -114,6 +114,8 @@ class FormatCache {
     lxw_format* f = workbook_add_format(wb_);
     if (!f) throw Error("保存工作簿失败：内存不足");
     if (style.font_size != kDefaultFontSize) format_set_font_size(f, style.font_size);
+    if (!style.font_name.empty()) format_set_font_name(f, style.font_name.c_str());
+    if (style.font_color) format_set_font_color(f, *style.font_color);
     if (style.bold) format_set_bold(f);
     if (uint8_t h = horizontal(style.horizontal)) format_set_align(f, h);
     if (uint8_t v = vertical(style.vertical)) format_set_align(f, v);
@@ -189,12 +191,31 @@ double written_height(const Sheet& sheet, double height) {
   return dropped ? std::nextafter(height, kMaxRowHeight) : height;
 }
 
+void write_page_setup(lxw_worksheet* ws, const PageSetup& setup,
+                      const std::filesystem::path& file) {
+  worksheet_set_paper(ws, kPaperA4);
+  worksheet_set_portrait(ws);
+  const PageMargins& m = setup.margins;
+  worksheet_set_margins(ws, m.left, m.right, m.top, m.bottom);
+  if (setup.center_horizontally) worksheet_center_horizontally(ws);
+  if (setup.center_vertically) worksheet_center_vertically(ws);
+  if (setup.fit_to_page) {
+    worksheet_fit_to_pages(ws, static_cast<uint16_t>(setup.fit_width),
+                           static_cast<uint16_t>(setup.fit_height));
+  }
+  if (const auto& area = setup.print_area) {
+    check(worksheet_print_area(
+              ws, static_cast<lxw_row_t>(area->first_row), static_cast<lxw_col_t>(area->first_col),
+              static_cast<lxw_row_t>(area->last_row), static_cast<lxw_col_t>(area->last_col)),
+          file);
+  }
+}
+
 lxw_worksheet* write_sheet(lxw_workbook* wb, FormatCache& formats, const Sheet& sheet,
                            const std::filesystem::path& file) {
   lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().c_str());
   if (!ws) save_failed(file, "工作表“" + sheet.name() + "”无法写入");
-  worksheet_set_paper(ws, kPaperA4);
-  worksheet_set_portrait(ws);
+  write_page_setup(ws, sheet.page_setup(), file);
   worksheet_set_default_row(ws, sheet.default_row_height(), LXW_FALSE);
   write_columns(ws, sheet, file);
   for (const auto& [row, height] : sheet.row_heights()) {

@@ -46,6 +46,14 @@ void write_vertical_block(sheet::Sheet& sheet, const std::vector<std::string>& l
   if (options.borders) apply_hairline_borders(sheet, *block);
 }
 
+// The reminder of 竖式转换 tells the user that up to this many problems print on one page; a
+// sheet with more runs on over as many pages as it needs, still one page wide.
+constexpr std::size_t kVerticalProblemsPerPage = 30;
+
+void fit_vertical_pages(sheet::Sheet& sheet, std::size_t problems) {
+  fit_to_one_page_wide(sheet, problems > kVerticalProblemsPerPage ? kAsManyPagesAsNeeded : 1);
+}
+
 void write_vertical_title(sheet::Sheet& sheet, const std::string& title) {
   sheet.set_value({0, 2}, title);
   sheet.set_font_size("C1", kTitleFontSize);
@@ -132,6 +140,7 @@ sheet::Sheet& write_vertical_conversion_sheet(sheet::Workbook& workbook, int pag
   sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
   sheet.set_horizontal_alignment("A2:D2", sheet::HAlign::Right);
   sheet.set_row_height("A1:E2", options.layout.shushizhuanhuan_row_height_title);
+  fit_vertical_pages(sheet, questions.size());
   return sheet;
 }
 
@@ -145,6 +154,7 @@ sheet::Sheet& write_vertical_conversion_answer_sheet(sheet::Workbook& workbook, 
   sheet.set_value({1, 2}, kMixedAnswerHeader);
   sheet.set_horizontal_alignment("C2", sheet::HAlign::Center);
   sheet.set_row_height("A1:E2", options.layout.shushizhuanhuan_row_height_title);
+  fit_vertical_pages(sheet, answers.size());
   return sheet;
 }
 

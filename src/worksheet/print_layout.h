@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+#include <QSizeF>
 #include <optional>
 #include <vector>
 
@@ -11,28 +13,44 @@ class QPainter;
 
 namespace xingya::worksheet {
 
-// A4 portrait in points, with the spreadsheet's default ("normal") margins.
+// A4 portrait in points.
 inline constexpr double kPageWidth = 595.2756;
 inline constexpr double kPageHeight = 841.8898;
-inline constexpr double kMarginLeft = 0.7 * 72;
-inline constexpr double kMarginRight = 0.7 * 72;
-inline constexpr double kMarginTop = 0.75 * 72;
-inline constexpr double kMarginBottom = 0.75 * 72;
+inline constexpr double kPointsPerInch = 72.0;
+// A sheet fitted to its pages is never printed smaller than this, as in a spreadsheet.
+inline constexpr double kMinPrintScale = 0.1;
 
-// What a sheet prints, as a spreadsheet does: from A1 to the far corner of the used range;
-// nullopt for a sheet without a used range.
+// What a sheet prints, as a spreadsheet does: its print area, or else from A1 to the far corner
+// of the used range; nullopt for a sheet without either.
 std::optional<sheet::Range> print_block(const sheet::Sheet& sheet);
 
+// The room on the paper inside the sheet's margins, in points.
+QSizeF printable_size(const sheet::PageSetup& setup);
+
 // The blocks of cells printed on the pages of one sheet, in print order (down, then over).
-// Columns and rows are cut before the first one that would not fit the area inside the
-// margins; one that is larger than the area gets a page of its own and is cut off there.
-std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry);
+// Columns and rows are cut before the first one that would not fit `room` (points of the sheet,
+// before any scaling); one that is larger gets a page of its own.
+std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry, QSizeF room);
+
+// How one sheet prints: the geometry of its block, the scale its page setup asks for (1, or less
+// to fit the pages it names), and the blocks of its pages.
+struct SheetPrint {
+  SheetGeometry geometry;
+  double scale = 1;
+  std::vector<sheet::Range> pages;
+};
+std::optional<SheetPrint> sheet_print(const sheet::Sheet& sheet);
+
+// Where on the paper a page's block starts, in points: at the margins, or centred between them
+// as the page setup says.
+QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
+                    const sheet::Range& page);
 
 // Pages the workbook prints on; a sheet without a used range prints nothing.
 int page_count(const sheet::Workbook& workbook);
 
-// Prints every sheet in workbook order, each from a new page, at the margins. The device covers
-// the whole sheet of paper. False when the device refused a new page.
+// Prints every sheet in workbook order, each from a new page, with its own margins, centring and
+// scale. The device covers the whole sheet of paper. False when the device refused a new page.
 bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter);
 
 }  // namespace xingya::worksheet

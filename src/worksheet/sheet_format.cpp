@@ -40,4 +40,15 @@ bool try_merge(sheet::Sheet& sheet, const sheet::Range& range) {
   }
 }
 
+void fit_to_one_page_wide(sheet::Sheet& sheet, int pages_tall) {
+  const auto used = sheet.used_range();
+  if (!used) return;
+  sheet::PageSetup setup = sheet.page_setup();
+  setup.fit_to_page = true;
+  setup.fit_width = 1;
+  setup.fit_height = pages_tall;
+  setup.print_area = sheet::Range(0, 0, used->last_row, used->last_col);
+  sheet.set_page_setup(setup);
+}
+
 }  // namespace xingya::worksheet

@@ -28,4 +28,12 @@ void write_columns(sheet::Sheet& sheet, int first_row,
 // Merges the range; a refusal is ignored and writing goes on. False when it was refused.
 bool try_merge(sheet::Sheet& sheet, const sheet::Range& range);
 
+// Gives a written sheet the page setup it prints by, in the program and in any spreadsheet
+// application: its margins and centring stay, a print area from A1 over its used block, scaled
+// down to one page wide and `pages_tall` pages tall (0: as many as it needs). Text a little wider
+// than its column then neither spills onto a page of its own nor pushes the sheet onto two.
+// Call it last, once the block is written; a sheet without a used range is left as it is.
+inline constexpr int kAsManyPagesAsNeeded = 0;
+void fit_to_one_page_wide(sheet::Sheet& sheet, int pages_tall = 1);
+
 }  // namespace xingya::worksheet

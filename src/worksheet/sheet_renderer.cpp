@@ -16,8 +16,11 @@ using sheet::Cell;
 using sheet::CellRef;
 using sheet::Range;
 
-// Installed with fonts-noto-cjk; without a CJK font Chinese prints as boxes.
-const QString kFontFamily = QStringLiteral("Noto Sans CJK SC");
+// Calibri, the workbook's font, prints in Carlito, its metric twin (fonts-crosextra-carlito), so
+// a text takes the width it takes in a spreadsheet application. Characters a cell's font lacks
+// come from the CJK font (fonts-noto-cjk); without one Chinese prints as boxes.
+const QString kCalibriStandIn = QStringLiteral("Carlito");
+const QString kCjkFamily = QStringLiteral("Noto Sans CJK SC");
 // The gap a spreadsheet leaves between a text and the cell's sides.
 constexpr double kTextPaddingX = 1.5;
 constexpr double kTextPaddingY = 0.75;
@@ -25,9 +28,9 @@ constexpr double kTextPaddingY = 0.75;
 // Converts points of the sheet to pixels of the painter's device.
 class DeviceMap {
  public:
-  DeviceMap(const QPainter& painter, const SheetGeometry& geometry, const Range& part,
+  DeviceMap(const QPaintDevice& device, const SheetGeometry& geometry, const Range& part,
             QPointF origin)
-      : scale_(painter.device()->logicalDpiY() / 72.0),
+      : scale_(device.logicalDpiY() / 72.0),
         shift_(origin - QPointF(geometry.x(part.first_col), geometry.y(part.first_row))),
         geometry_(geometry) {}
 
@@ -89,15 +92,48 @@ Qt::Alignment alignment(const Cell& cell) {
   return align;
 }
 
-QFont cell_font(const Cell& cell) {
-  QFont font(kFontFamily);
-  font.setPointSizeF(cell.style.font_size);
-  font.setBold(cell.style.bold);
+// Shrinking steps for a text that does not fit: each tries a size this much smaller.
+constexpr double kShrinkStep = 0.95;
+constexpr int kMaxShrinkSteps = 60;
+constexpr double kLineShrinkSlack = 0.995;
+
+QFont cell_font(const sheet::CellStyle& style) {
+  const bool calibri = style.font_name.empty() || style.font_name == sheet::kDefaultFontName;
+  QFont font;
+  font.setFamilies(
+      {calibri ? kCalibriStandIn : QString::fromStdString(style.font_name), kCjkFamily});
+  font.setPointSizeF(style.font_size);
+  font.setBold(style.bold);
+  // Outline metrics at every resolution, so a text measured for one device fits on another.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
+QColor text_color(const sheet::CellStyle& style) {
+  return style.font_color ? QColor::fromRgb(*style.font_color) : QColor(Qt::black);
+}
+
+// The part of the cell a text may use, inside the gap the spreadsheet leaves at its sides.
+QRectF inner_rect(const QRectF& cell_rect, double scale) {
+  return cell_rect.adjusted(kTextPaddingX * scale, kTextPaddingY * scale, -kTextPaddingX * scale,
+                            -kTextPaddingY * scale);
+}
+
+// The width a one-line text may take: from the side its alignment holds to, up to the far edge
+// of the room it may spill into (for a centred text, as far as the nearer edge allows).
+double line_room(const QRectF& inner, const QRectF& room, double pad, Qt::Alignment align) {
+  if (align & Qt::AlignRight) return inner.right() - room.left() - pad;
+  if (align & Qt::AlignHCenter) {
+    const double c = inner.center().x();
+    return 2 * std::min(c - room.left() - pad, room.right() - pad - c);
+  }
+  return room.right() - pad - inner.left();
+}
+
+constexpr int kLineFlags = Qt::TextIncludeTrailingSpaces;
+
 // A text that does not fit is laid out at its full width from the side its alignment holds
-// to, then cut off at the edge of the space it may use.
+// to; it has been shrunk to fit the room it may spill into.
 QRectF text_box(const QRectF& inner, double text_width, Qt::Alignment align) {
   const double width = std::max(text_width, inner.width());
   QRectF box(inner.left(), inner.top(), width, inner.height());
@@ -106,23 +142,59 @@ QRectF text_box(const QRectF& inner, double text_width, Qt::Alignment align) {
   return box;
 }
 
+struct Fitted {
+  QFont font;
+  QSizeF text;  // device pixels
+  QSizeF room;
+};
+
+// The cell's font, made smaller step by step while the text does not fit: a one-line text
+// the width it may take, a wrapped text its cell. A spreadsheet would cut it off; a worksheet
+// with half a problem is a wrong worksheet.
+Fitted fit_text(const Cell& cell, const QRectF& cell_rect, const QRectF& room_rect,
+                const QPaintDevice* device, double scale) {
+  const QString text = QString::fromStdString(cell.value);
+  const QRectF inner = inner_rect(cell_rect, scale);
+  const Qt::Alignment align = alignment(cell);
+  Fitted fit{cell_font(cell.style), {}, {}};
+  const double size = fit.font.pointSizeF();
+  for (int step = 0;; ++step) {
+    const QFontMetricsF metrics(fit.font, const_cast<QPaintDevice*>(device));
+    if (cell.style.wrap) {
+      fit.room = inner.size();
+      fit.text =
+          metrics.boundingRect(inner, static_cast<int>(align) | Qt::TextWordWrap, text).size();
+    } else {
+      fit.room = {line_room(inner, room_rect, kTextPaddingX * scale, align), inner.height()};
+      fit.text = {metrics.horizontalAdvance(text, kLineFlags), metrics.height()};
+    }
+    const bool fits = fit.text.width() <= fit.room.width() &&
+                      (!cell.style.wrap || fit.text.height() <= fit.room.height());
+    if (fits || step == kMaxShrinkSteps || fit.font.pointSizeF() <= sheet::kMinFontSize) return fit;
+    double next = fit.font.pointSizeF() * kShrinkStep;
+    // A line shrinks straight to its room first (a text a point too wide loses a point, not a
+    // step); the steps then only mend rounding.
+    if (!cell.style.wrap && step == 0 && fit.text.width() > 0)
+      next = size * fit.room.width() / fit.text.width() * kLineShrinkSlack;
+    fit.font.setPointSizeF(std::max(next, sheet::kMinFontSize));
+  }
+}
+
 void draw_text(QPainter& painter, const Cell& cell, const QRectF& cell_rect, const QRectF& room,
                double scale) {
-  const QFont font = cell_font(cell);
-  painter.setFont(font);
+  const Fitted fit = fit_text(cell, cell_rect, room, painter.device(), scale);
+  painter.setFont(fit.font);
+  painter.setPen(text_color(cell.style));
   const Qt::Alignment align = alignment(cell);
   const QString text = QString::fromStdString(cell.value);
-  const QRectF inner = cell_rect.adjusted(kTextPaddingX * scale, kTextPaddingY * scale,
-                                          -kTextPaddingX * scale, -kTextPaddingY * scale);
+  const QRectF inner = inner_rect(cell_rect, scale);
   painter.save();
   painter.setClipRect(room, Qt::IntersectClip);
   if (cell.style.wrap) {
     painter.drawText(inner, static_cast<int>(align) | Qt::TextWordWrap, text);
   } else {
-    const QFontMetricsF metrics(font, painter.device());
-    const int flags = static_cast<int>(align) | Qt::TextIncludeTrailingSpaces;
-    const double width = metrics.horizontalAdvance(text, flags);
-    painter.drawText(text_box(inner, width, align), flags, text);
+    const int flags = static_cast<int>(align) | kLineFlags;
+    painter.drawText(text_box(inner, fit.text.width(), align), flags, text);
   }
   painter.restore();
 }
@@ -193,12 +265,17 @@ void draw_borders(QPainter& painter, const sheet::Sheet& sheet, CellRef ref, con
   if (ref.row == outline.last_row) draw_line(painter, b.bottom, r.bottomLeft(), r.bottomRight(), s);
 }
 
+// The cells a text outside any merge may use: a wrapped text its own cell, a one-line text also
+// the empty neighbours its alignment sends it to.
+Range text_room(const sheet::Sheet& sheet, CellRef ref, const Cell& cell, const Range& part) {
+  return cell.style.wrap ? Range(ref) : overflow_span(sheet, ref, part, alignment(cell));
+}
+
 void draw_texts(QPainter& painter, const sheet::Sheet& sheet, const Range& part,
                 const DeviceMap& map) {
   for (const auto& [ref, cell] : sheet.cells()) {
     if (cell.value.empty() || !part.contains(ref) || sheet.merge_at(ref)) continue;
-    const Range room =
-        cell.style.wrap ? Range(ref) : overflow_span(sheet, ref, part, alignment(cell));
+    const Range room = text_room(sheet, ref, cell, part);
     draw_text(painter, cell, map.rect(ref), map.rect(room), map.scale());
   }
   for (const Range& merge : sheet.merges()) {
@@ -210,6 +287,21 @@ void draw_texts(QPainter& painter, const sheet::Sheet& sheet, const Range& part,
 }
 
 }  // namespace
+
+std::optional<CellTextFit> cell_text_fit(const sheet::Sheet& sheet, const SheetGeometry& geometry,
+                                         const sheet::Range& part, sheet::CellRef ref,
+                                         const QPaintDevice& device) {
+  const Cell* cell = sheet.cell(ref);
+  if (!cell || cell->value.empty() || !part.contains(ref)) return std::nullopt;
+  const Range* merge = sheet.merge_at(ref);
+  if (merge && merge->first() != ref) return std::nullopt;
+  const Range cells = merge ? *merge : Range(ref);
+  const Range room = merge ? *merge : text_room(sheet, ref, *cell, part);
+  const DeviceMap map(device, geometry, part, QPointF(0, 0));
+  const Fitted fit = fit_text(*cell, map.rect(cells), map.rect(room), &device, map.scale());
+  const double to_points = 1 / map.scale();
+  return CellTextFit{fit.font, fit.text * to_points, fit.room * to_points};
+}
 
 int column_pixels(double width) {
   if (width <= 0) return 0;
@@ -233,7 +325,7 @@ QRectF SheetGeometry::rect(const sheet::Range& cells) const {
 
 void paint_part(QPainter& painter, const sheet::Sheet& sheet, const SheetGeometry& geometry,
                 const sheet::Range& part, QPointF origin) {
-  const DeviceMap map(painter, geometry, part, origin);
+  const DeviceMap map(*painter.device(), geometry, part, origin);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
+#include <optional>
 #include <vector>
 
 #include "spreadsheet/sheet.h"
 
+class QPaintDevice;
 class QPainter;
 
 namespace xingya::worksheet {
@@ -45,9 +49,24 @@ class SheetGeometry {
 
 // Draws the cells of `part` (a block inside the geometry's) with the part's top-left corner at
 // `origin`, in points on the painter's device: texts with their font size, alignment and
-// wrapping, merged cells as one, and borders. Nothing outside the part is drawn.
+// wrapping, merged cells as one, and borders. Each text is drawn in its cell's font, with the
+// CJK font for the characters that font lacks, and is never cut: one that does not fit is drawn
+// smaller. Nothing outside the part is drawn.
 void paint_part(QPainter& painter, const sheet::Sheet& sheet, const SheetGeometry& geometry,
                 const sheet::Range& part, QPointF origin);
+
+// How the renderer sets a cell's text on a device: the font it draws it in (the cell's own font,
+// smaller where the text would not fit) and, in points, the size the text takes and the room it
+// has (a one-line text may spill into empty neighbours within the part). Nullopt for a cell
+// without a text of its own to draw.
+struct CellTextFit {
+  QFont font;
+  QSizeF text;
+  QSizeF room;
+};
+std::optional<CellTextFit> cell_text_fit(const sheet::Sheet& sheet, const SheetGeometry& geometry,
+                                         const sheet::Range& part, sheet::CellRef ref,
+                                         const QPaintDevice& device);
 
 // The sheet's used range at 96 dpi on white, as the spreadsheet copies it as a picture (one
 // pixel more each way for the far borders). Null for a sheet without a used range.

@@ -49,6 +49,7 @@ sheet::Sheet& write_standard_sheet(sheet::Workbook& workbook, int page, const st
   sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
   sheet.set_horizontal_alignment("A2:D2", sheet::HAlign::Center);
   set_row_heights(sheet, options);
+  fit_to_one_page_wide(sheet);
   return sheet;
 }
 
@@ -63,12 +64,15 @@ sheet::Sheet& write_answer_sheet(sheet::Workbook& workbook, int page, const std:
   sheet.set_value({1, 0}, header);
   sheet.set_horizontal_alignment("A2", sheet::HAlign::Center);
   set_row_heights(sheet, options);
+  fit_to_one_page_wide(sheet);
   return sheet;
 }
 
 void trim_to_fifty(sheet::Sheet& sheet) {
   sheet.clear("A15:C16");
   sheet.clear("A17:D27");
+  // The print area shrinks with the block, so the page holds the 50 problems alone.
+  fit_to_one_page_wide(sheet);
 }
 
 }  // namespace xingya::worksheet

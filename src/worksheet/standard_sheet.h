@@ -25,7 +25,8 @@ std::string answer_sheet_name(int page);
 
 // Adds the question sheet of the page before the active sheet and fills it. Font size and
 // borders go on the problem block before the title and header exist, so those rows keep the
-// default size and no border; row heights go on every row from 1 down.
+// default size and no border; row heights go on every row from 1 down. The sheet prints on one
+// page (print area over its block, fitted to one page).
 sheet::Sheet& write_standard_sheet(sheet::Workbook& workbook, int page, const std::string& title,
                                    const std::vector<std::string>& questions,
                                    const Options& options);
@@ -38,7 +39,7 @@ sheet::Sheet& write_answer_sheet(sheet::Workbook& workbook, int page, const std:
                                  const Options& options);
 
 // Cuts a 100-problem sheet down to 50: A3:A14, B3:B14, C3:C14 and D3:D16 stay; the rest of the
-// block loses contents and formats. Row heights stay.
+// block loses contents and formats. Row heights stay; the print area ends with the block.
 void trim_to_fifty(sheet::Sheet& sheet);
 
 }  // namespace xingya::worksheet

@@ -68,6 +68,8 @@ sheet::Sheet& write_template_page(sheet::Workbook& workbook, int page, const Tem
   sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
   sheet.set_horizontal_alignment("A2:D2", sheet::HAlign::Center);
   sheet.set_row_height("A1:A2", kTemplateTitleRowHeight);
+  // The copy keeps the template's margins and centring; it prints on one page as well.
+  fit_to_one_page_wide(sheet);
   return sheet;
 }
 

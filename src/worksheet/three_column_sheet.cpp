@@ -78,6 +78,7 @@ sheet::Sheet& write_three_column_sheet(sheet::Workbook& workbook, const std::str
   sheet.set_horizontal_alignment("A2", sheet::HAlign::Center);
   const sheet::Range rows = form == ThreeColumnForm::Plain ? *sheet.used_range() : "A1:A2";
   sheet.set_row_height(rows, kThreeColumnRowHeight);
+  fit_to_one_page_wide(sheet);
   return sheet;
 }
 

@@ -322,7 +322,7 @@ std::set<std::pair<std::string, std::string>> chain_forms(TextMode mode,
   for (std::uint64_t seed = 0; seed < 64; ++seed) {
     Random random(seed);
     const ProblemPair pair =
-        grade3a::compact_chain_pair(a, op, b, op, c, x, FormContext{mode, difficulty, random});
+        compact_chain_pair(a, op, b, op, c, x, FormContext{mode, difficulty, random});
     forms.emplace(pair.question, pair.answer);
   }
   return forms;
@@ -352,8 +352,8 @@ TEST(Grade3aChainForms, AreCompactWithOneBlankPerRemovedOperator) {
   // Under 高 the 1..2 draw is made all the same, so the draws after it stay where they were.
   for (auto difficulty : {low, high}) {
     Random random(5);
-    grade3a::compact_chain_pair(23, "x", 4, "x", 5, 460,
-                                FormContext{TextMode::TianYunsuanfu, difficulty, random});
+    compact_chain_pair(23, "x", 4, "x", 5, 460,
+                       FormContext{TextMode::TianYunsuanfu, difficulty, random});
     Random twin(5);
     twin.uniform(1, 2);
     EXPECT_EQ(random.next(), twin.next());

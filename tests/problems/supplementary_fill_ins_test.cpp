@@ -376,7 +376,7 @@ TEST(SupplementaryFillIns, TitlesFileStemsAndLogTitles) {
     const TypeEntry& entry = type(c.id);
     EXPECT_EQ(entry.title(Options{}), c.title);
     EXPECT_EQ(entry.file_stem(Options{}), c.stem);
-    EXPECT_EQ(entry.log_title, entry.label);
+    EXPECT_EQ(logged_title(entry, Options{}), entry.label);
     EXPECT_FALSE(entry.log_names_mode);
   }
   EXPECT_EQ(supplementary::relation_safe_stem("a<b<c>d"), "a《b《c》d");

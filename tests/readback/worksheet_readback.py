@@ -53,6 +53,24 @@ def check_sheet(ws, title, answer, prefix, size, trimmed):
     check(f"{name} heights", [ws.row_dimensions[r].height for r in range(1, 28)], [24.8] * 27)
     check(f"{name} paper", (str(ws.page_setup.paperSize), ws.page_setup.orientation),
           ("9", "portrait"))
+    last_row = 16 if trimmed else 27
+    check_page_setup(ws, (0.7, 0.7, 0.75, 0.75), False, f"A1:D{last_row}")
+
+
+def check_page_setup(ws, margins, centred, area):
+    """Prints on one page: margins (left, right, top, bottom), centring, fit to 1 x 1, area."""
+    name = ws.title
+    m = ws.page_margins
+    check(f"{name} margins", (m.left, m.right, m.top, m.bottom), margins)
+    check(f"{name} centred", bool(ws.print_options.horizontalCentered), centred)
+    check(f"{name} fit to page", bool(ws.sheet_properties.pageSetUpPr.fitToPage), True)
+    # A missing count is the file format's default, one page.
+    fit = [1 if n is None else int(n) for n in (ws.page_setup.fitToWidth, ws.page_setup.fitToHeight)]
+    check(f"{name} fit 1 x 1", fit, [1, 1])
+    # openpyxl gives the area as a list of blocks or as one text, by version.
+    got = ws.print_area
+    got = [got] if isinstance(got, str) else list(got or [])
+    check(f"{name} print area", [a.split("!")[-1].replace("$", "") for a in got], [area])
 
 
 def main():
@@ -69,6 +87,13 @@ def main():
     check("fifty active", wb.active.title, "口算1")
     check_sheet(wb["口算1"], "第1页", False, "p1_q", 22, True)
     check_sheet(wb["口算1_答案"], "第1页", True, "p1_a", 22, True)
+
+    wb = openpyxl.load_workbook(os.path.join(folder, "template.xlsx"))
+    check("template order", wb.sheetnames, ["口算1", "口算2"])
+    for ws in wb.worksheets:
+        check_page_setup(ws, (0.5, 0.5, 0.5, 0.5), True, "A1:D17")
+        check(f"{ws.title} working colour", ws["A4"].font.color.rgb, "FF505050")
+        check(f"{ws.title} tip colour", ws["A17"].font.color.rgb, "FF1F6F3F")
 
     return report()
 

@@ -67,6 +67,16 @@ Workbook sample() {
   first.set_column_width("G1", "16");
   first.set_bold("A1", true);
   first.set_border("E5", BorderEdge::Left, BorderStyle::Thin);
+  first.set_value({5, 0}, "再加：10+□=□");
+  first.set_font_name("A6", "Cambria");
+  first.set_font_color("A6", 0x1F6F3F);
+  PageSetup setup;
+  setup.margins = {0.5, 0.5, 0.25, 1};
+  setup.center_horizontally = true;
+  setup.fit_to_page = true;
+  setup.fit_height = 0;
+  setup.print_area = Range("A1:D27");
+  first.set_page_setup(setup);
   wb.delete_sheet("Sheet1");
   wb.select_sheet("口算1");
   return wb;
@@ -88,6 +98,7 @@ TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
     const Sheet& got = back.sheet(i);
     EXPECT_EQ(got.cells(), want.cells()) << want.name();
     EXPECT_EQ(got.merges(), want.merges());
+    EXPECT_EQ(got.page_setup(), want.page_setup()) << want.name();
     EXPECT_EQ(got.row_heights(), want.row_heights());
     EXPECT_EQ(got.default_row_height(), kDefaultRowHeight);
     EXPECT_EQ(got.used_range(), want.used_range());
@@ -103,6 +114,47 @@ TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
   EXPECT_EQ(p1.cell({2, 0})->style.borders.left, BorderStyle::Hair);
   ASSERT_NE(p1.cell({4, 4}), nullptr);
   EXPECT_EQ(p1.cell({4, 4})->style.borders.left, BorderStyle::Thin);
+}
+
+// A template's sheet copied once per page prints as the template does.
+TEST_F(XlsxTest, CopiesOfAnOpenedSheetKeepItsPageSetupAndColours) {
+  Workbook wb;
+  Sheet& tpl = wb.sheet(0);
+  tpl.set_value({3, 0}, "凑十：□+□=10");
+  tpl.set_font_color("A4", 0x505050);
+  PageSetup setup;
+  setup.margins = {0.5, 0.5, 0.5, 0.5};
+  setup.center_horizontally = true;
+  setup.center_vertically = true;
+  tpl.set_page_setup(setup);
+  wb.save(dir_ / "template");
+
+  Workbook opened = Workbook::open(dir_ / "template");
+  opened.copy_sheet("Sheet1", "Sheet1");
+  opened.copy_sheet("Sheet1", "Sheet1");
+  opened.delete_sheet("Sheet1");
+  opened.save(dir_ / "pages");
+  const Workbook back = Workbook::open(dir_ / "pages");
+  ASSERT_THAT(back.sheet_names(), ElementsAre("Sheet1 (2)", "Sheet1 (3)"));
+  for (std::size_t i = 0; i < back.sheet_count(); ++i) {
+    EXPECT_EQ(back.sheet(i).page_setup(), setup);
+    EXPECT_EQ(back.sheet(i).cell({3, 0})->style.font_color, 0x505050u);
+  }
+}
+
+TEST(PageSetup, RefusesWhatNoPageCanHold) {
+  Workbook wb;
+  Sheet& s = wb.sheet(0);
+  PageSetup margins;
+  margins.margins.left = -0.1;
+  PageSetup pages;
+  pages.fit_height = -1;
+  PageSetup columns;
+  columns.print_area = Range("A:D");
+  for (const PageSetup& bad : {margins, pages, columns}) {
+    EXPECT_THROW(s.set_page_setup(bad), Error);
+    EXPECT_EQ(s.page_setup(), PageSetup());
+  }
 }
 
 TEST_F(XlsxTest, DefaultWidthsComeBackAsTheSameWidths) {

@@ -76,7 +76,8 @@ int ink(const QImage& page, double left, double top, double right, double bottom
 // merged, centred "答案" has ink; page 2's title is twice as long as page 1's.
 void expect_two_pages_with_answers(const std::vector<QImage>& pages) {
   ASSERT_EQ(pages.size(), 4u);
-  const double row = 24.8, left = kMarginLeft, top = kMarginTop;
+  const sheet::PageMargins margins;
+  const double row = 24.8, left = margins.left * kPointsPerInch, top = margins.top * kPointsPerInch;
   const double centre = left + 2 * 155 * 0.75, table_right = left + 4 * 155 * 0.75;
   std::vector<bool> answer_sheet;
   std::vector<int> title;

@@ -110,7 +110,50 @@ TEST(PrintLayout, CutsRowsAndColumnsToA4DownThenOver) {
   const SheetGeometry geometry(s, *print_block(s));
   const std::vector<sheet::Range> expected = {"A1:D29", "A30:D58", "A59:D60",
                                               "E1:F29", "E30:F58", "E59:F60"};
-  EXPECT_EQ(page_blocks(geometry), expected);
+  EXPECT_EQ(page_blocks(geometry, printable_size(sheet::PageSetup())), expected);
+}
+
+// A sheet prints by its own page setup: margins, centring, print area and fitting.
+TEST(PrintLayout, FollowsTheSheetsOwnPageSetup) {
+  sheet::Workbook wb;
+  sheet::Sheet& s = wb.sheet(0);
+  s.set_column_width("A:F", "21.4");  // 6 x 116.25 points: too wide for one page
+  s.set_value({59, 5}, "x");
+  s.set_row_height("1:60", "24.8");  // 1488 points: two pages and a bit
+  struct Case {
+    const char* what;
+    sheet::PageSetup setup;
+    double scale;
+    int pages;
+  };
+  sheet::PageSetup narrow;
+  narrow.margins = {0.5, 0.5, 0.5, 0.5};
+  narrow.center_horizontally = true;
+  narrow.print_area = sheet::Range("A1:D20");
+  sheet::PageSetup one_page;
+  one_page.fit_to_page = true;
+  sheet::PageSetup one_wide = one_page;
+  one_wide.fit_height = 0;
+  const double room_width = kPageWidth - 1.4 * 72;
+  const Case cases[] = {
+      {"area, margins, centred", narrow, 1, 1},
+      {"fit to one page", one_page, (kPageHeight - 1.5 * 72) / (60 * 24.8), 1},
+      {"one page wide", one_wide, room_width / (6 * 116.25), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.set_page_setup(c.setup);
+    const auto print = sheet_print(s);
+    ASSERT_TRUE(print);
+    EXPECT_NEAR(print->scale, c.scale, 1e-6);
+    EXPECT_EQ(print->pages.size(), static_cast<std::size_t>(c.pages));
+  }
+  s.set_page_setup(narrow);
+  const auto print = sheet_print(s);
+  EXPECT_EQ(print->pages.front(), sheet::Range("A1:D20"));
+  const QPointF origin = page_origin(narrow, *print, print->pages.front());
+  EXPECT_NEAR(origin.x(), 36 + (kPageWidth - 72 - 4 * 116.25) / 2, 1e-6);
+  EXPECT_NEAR(origin.y(), 36, 1e-6);
 }
 
 TEST(PrintLayout, StandardSheetFitsOnePageAndEmptySheetsPrintNothing) {

@@ -4,8 +4,11 @@
 
 #include <QDir>
 
+#include "problems/grade1/template_problems.h"
+#include "support/test_env.h"
 #include "worksheet/fake_host.h"
 #include "worksheet/finish.h"
+#include "worksheet/template_sheet.h"
 #include "worksheet/test_pages.h"
 
 namespace xingya::worksheet {
@@ -46,6 +49,15 @@ TEST(WorksheetReadback, WritesTheWorkbooksToCheck) {
   sheet::Workbook trimmed = new_workbook();
   xingya::test::write_pages(trimmed, fifty.pages, fifty);
   ASSERT_TRUE(finish_workbook(trimmed, "fifty", fifty, host));
+
+  // Two template pages, copied from the template's own sheet with its page setup.
+  xingya::test::TempAssetDir assets;
+  Options pages = two_pages;
+  problems::Random random(15);
+  BuiltWorkbook built =
+      build_template_workbook(*problems::grade1::find_template_type("coushifa_A"), pages, random);
+  ASSERT_TRUE(built.ok()) << built.error;
+  ASSERT_TRUE(finish_workbook(built.workbook, "template", pages, host));
 
   EXPECT_TRUE(host.errors.isEmpty());
 }

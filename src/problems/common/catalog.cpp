@@ -2,7 +2,7 @@
 #include "problems/grade1/within10.h"
 #include "problems/grade1/within100.h"
 #include "problems/grade1/within20.h"
-#include "problems/grade2/within1000.h"
+#include "problems/grade2/grade2.h"
 #include "problems/grade3a/grade3a.h"
 #include "problems/grade3b/grade3b.h"
 #include "problems/supplementary/supplementary.h"
@@ -16,7 +16,7 @@ const Registry& registry() {
     grade1::register_within10(built);
     grade1::register_within20(built);
     grade1::register_within100(built);
-    grade2::register_within1000(built);
+    grade2::register_grade2(built);
     grade3a::register_grade3a(built);
     grade3b::register_grade3b(built);
     register_supplementary(built);

@@ -20,6 +20,9 @@ inline constexpr std::string_view kDivide = "÷";
 // The blank of a fill-in question: brackets round three spaces.
 inline constexpr std::string_view kBlank = "(   )";
 
+// Joins a quotient to its remainder: six U+2022 bullets.
+inline constexpr std::string_view kRemainderMark = "••••••";
+
 // What wording a problem needs besides its numbers. A form may draw (which number is blank,
 // which operator is removed), and draws only once the problem is sure to be kept.
 struct FormContext {
@@ -52,9 +55,30 @@ ProblemPair three_operand_pair(std::int64_t a, std::string_view op1, std::int64_
                                std::string_view op2, std::int64_t c, std::int64_t x,
                                const FormContext& context);
 
+// The compact chain forms: the default three-operand forms with the same draws, but only the
+// plain question keeps its blanks around the operators and "="; every other line has none there
+// ("123+456-(   )=100"), and a removed operator leaves one blank.
+ProblemPair compact_chain_pair(std::int64_t a, std::string_view op1, std::int64_t b,
+                               std::string_view op2, std::int64_t c, std::int64_t x,
+                               const FormContext& context);
+
+// The plain question of a remainder division: "13÷5=  ••••••  " shows where the quotient and
+// remainder go, "13÷5=" leaves that to the child.
+enum class RemainderQuestion { Marked, Bare };
+
+// The remainder forms of a ÷ b = q remainder r, with no blank around "÷" or "=": answer
+// "13÷5=2••••••3"; 填空 (draw 1..3) blanks b, a or both (whose answer reads "(x)÷(x)=..."),
+// 算式+填空 (draw 1..4) gives the plain question on 4, 填运算符 "13  5=2••••••3".
+ProblemPair remainder_pair(std::int64_t a, std::int64_t b, std::int64_t q, std::int64_t r,
+                           RemainderQuestion plain_question, const FormContext& context);
+
 // The same forms as deferred wordings, for a block to hand back once its test passes.
 Wording two_operand(std::int64_t a, std::string_view op, std::int64_t b, std::int64_t x);
 Wording three_operand(std::int64_t a, std::string_view op1, std::int64_t b, std::string_view op2,
                       std::int64_t c, std::int64_t x);
+Wording compact_chain(std::int64_t a, std::string_view op1, std::int64_t b, std::string_view op2,
+                      std::int64_t c, std::int64_t x);
+Wording remainder_division(std::int64_t a, std::int64_t b, std::int64_t q, std::int64_t r,
+                           RemainderQuestion plain_question);
 
 }  // namespace xingya::problems

@@ -4,6 +4,10 @@
 
 namespace xingya::problems {
 
+std::string logged_title(const TypeEntry& entry, const Options& options) {
+  return entry.list_title ? entry.list_title(options) : entry.title(options);
+}
+
 TitleFunction fixed_title(std::string title) {
   return [title = std::move(title)](const Options&) { return title; };
 }

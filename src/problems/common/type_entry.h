@@ -60,6 +60,8 @@ struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
   std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
   TitleFunction title;
+  // The title the list log names the type by, when it is not `title` (empty: `title`).
+  TitleFunction list_title;
   std::vector<Block> blocks;  // in pass order
   Selector selector;          // empty: every block in every pass
   bool reads_chu0 = false;
@@ -68,14 +70,15 @@ struct TypeEntry {
   VariantForms variants = VariantForms::FourModes;
   // The single variant's name when it is not super_<id> (e.g. a quiz-only variant).
   std::string single_variant_name;
-  // The list log line names the type by log_title when set (else by the title) and names the
-  // text mode only when log_names_mode: single-form fill-ins ignore the mode.
-  std::string log_title;
+  // Whether the list log line names the text mode: single-form fill-ins ignore the mode.
   bool log_names_mode = true;
   // The file name's stem when it is not the title (a title with "<" or ">").
   TitleFunction file_stem;
   std::size_t per_page = 100;  // problems drawn per page by the single-type frame
 };
+
+// The title a list log line names the entry by.
+std::string logged_title(const TypeEntry& entry, const Options& options);
 
 // A title that does not depend on the options.
 TitleFunction fixed_title(std::string title);

@@ -53,7 +53,7 @@ TypeEntry fill_in(const Names& names, bool title_blank, std::vector<Block> block
   e.file_stem = fixed_title(relation_safe_stem(title));
   e.blocks = std::move(blocks);
   e.variants = VariantForms::Single;
-  e.log_title = names.label;
+  e.list_title = fixed_title(names.label);
   e.log_names_mode = false;
   return e;
 }

@@ -1,0 +1,118 @@
+#pragma once
+
+// Workbooks written through the program's own run functions, each with the pages it must print
+// on: one per sheet, except a vertical-conversion sheet of more than 30 problems. The renderer
+// test and the LibreOffice test both go through this table; a new sheet kind joins both checks
+// with one more row.
+
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+#include "problems/common/registry.h"
+#include "problems/grade1/template_problems.h"
+#include "worksheet/mixed_sheet.h"
+#include "worksheet/single_type_run.h"
+#include "worksheet/template_sheet.h"
+#include "worksheet/three_column_sheet.h"
+
+namespace xingya::test {
+
+struct PaperSample {
+  std::string name;  // says what the workbook holds
+  std::function<bool(const Options&, problems::Random&, FakeHost&)> run;
+  std::function<void(Options&)> options;
+  int pages;
+};
+
+inline Options paper_options(const std::function<void(Options&)>& change) {
+  Options options;
+  options.print_preview = true;  // keeps the placeholder picture out of the tests
+  options.mute = true;
+  change(options);
+  return options;
+}
+
+inline std::function<bool(const Options&, problems::Random&, FakeHost&)> single_type(
+    const char* id) {
+  return [id](const Options& options, problems::Random& random, FakeHost& host) {
+    return worksheet::run_single_type(*problems::registry().find(id), options, random, host);
+  };
+}
+
+inline std::function<bool(const Options&, problems::Random&, FakeHost&)> template_type(
+    const char* id) {
+  return [id](const Options& options, problems::Random& random, FakeHost& host) {
+    return worksheet::run_template_generator(*problems::grade1::find_template_type(id), options,
+                                             random, host);
+  };
+}
+
+// Two entries of 30: sixty vertical-conversion problems a sheet.
+inline bool sixty_vertical(const Options& options, problems::Random& random, FakeHost& host) {
+  return worksheet::run_mixed_sheets(
+      {"super_in100_lianjia_and_lianjian_4", "super_in100_jia_and_jian_4"}, options, random, host);
+}
+
+inline const std::vector<PaperSample>& paper_samples() {
+  static const std::vector<PaperSample> samples = {
+      {"three operands, 标准, answers", single_type("in100_lianjia_and_lianjian"),
+       [](Options& o) { o.answers = true; }, 2},
+      {"three operands, 中号, answers", single_type("in100_lianjia_and_lianjian"),
+       [](Options& o) {
+         o.answers = true;
+         o.font_size = "字号：中号";
+       },
+       2},
+      {"three operands, 大号, answers, two pages", single_type("in100_lianjia_and_lianjian"),
+       [](Options& o) {
+         o.answers = true;
+         o.pages = 2;
+         o.font_size = "字号：大号";
+       },
+       4},
+      {"填空, 大号, 50 题, answers", single_type("in20_jinweijia_and_tuiweijian"),
+       [](Options& o) {
+         o.answers = true;
+         o.fifty = true;
+         o.tiankong = true;
+         o.font_size = "字号：大号";
+       },
+       2},
+      {"凑十法(A), two pages", template_type("coushifa_A"), [](Options& o) { o.pages = 2; }, 2},
+      {"破十法", template_type("poshifa"), [](Options&) {}, 1},
+      {"按规律填数字, 中号, answers",
+       [](const Options& options, problems::Random& random, FakeHost& host) {
+         return worksheet::run_anguilvtianshuzi(options, random, host);
+       },
+       [](Options& o) {
+         o.answers = true;
+         o.font_size = "字号：中号";
+       },
+       2},
+      {"竖式转换 60, 大号, answers", sixty_vertical,
+       [](Options& o) {
+         o.shushi = true;
+         o.answers = true;
+         o.per_type_count = 30;
+         o.font_size = "字号：大号";
+       },
+       4},
+  };
+  return samples;
+}
+
+// Runs the sample into the output folder and moves the saved workbook to `file`, so samples
+// whose runs name their files alike stay apart. False when the run or the move failed.
+inline bool write_paper_sample(const PaperSample& sample, problems::Random& random,
+                               const QString& file) {
+  FakeHost host;
+  if (!sample.run(paper_options(sample.options), random, host)) return false;
+  QFile::remove(file);
+  return QFile::rename(host.print_target + QStringLiteral(".xlsx"), file);
+}
+
+}  // namespace xingya::test

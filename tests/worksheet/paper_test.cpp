@@ -1,0 +1,263 @@
+// Paper fidelity: every sheet the program writes prints on its own page (or the pages its layout
+// asks for), in the program and in LibreOffice, and no text on it is cut.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <optional>
+
+#include "platform/cups_printers.h"
+#include "problems/common/frames.h"
+#include "spreadsheet/workbook.h"
+#include "support/test_env.h"
+#include "worksheet/fake_host.h"
+#include "worksheet/finish.h"
+#include "worksheet/output_files.h"
+#include "worksheet/paper_samples.h"
+#include "worksheet/print.h"
+#include "worksheet/print_layout.h"
+#include "worksheet/sheet_renderer.h"
+#include "worksheet/standard_sheet.h"
+#include "worksheet/template_sheet.h"
+
+namespace xingya::worksheet {
+namespace {
+
+// A device of the given resolution to measure texts on, as the renderer does.
+QImage device_at(double dpi) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  const int dots_per_meter = qRound(dpi / 0.0254);
+  device.setDotsPerMeterX(dots_per_meter);
+  device.setDotsPerMeterY(dots_per_meter);
+  return device;
+}
+
+struct Longest {
+  sheet::CellRef ref{0, 0};
+  CellTextFit fit;
+};
+
+constexpr int kFirstProblemRow = 2;  // row 3, under the title and header rows
+
+// Every text of the sheet's printed pages fits the room it has on the device; returns the
+// problem cell whose text is widest.
+std::optional<Longest> expect_texts_whole(const sheet::Sheet& sheet, const QImage& device) {
+  const auto print = sheet_print(sheet);
+  if (!print) return std::nullopt;
+  std::optional<Longest> longest;
+  for (const sheet::Range& page : print->pages) {
+    for (const auto& [ref, cell] : sheet.cells()) {
+      const auto fit = cell_text_fit(sheet, print->geometry, page, ref, device);
+      if (!fit) continue;
+      EXPECT_LE(fit->text.width(), fit->room.width() + 1e-6)
+          << sheet.name() << " " << sheet::to_a1(sheet::Range(ref)) << " " << cell.value;
+      if (ref.row < kFirstProblemRow) continue;
+      if (!longest || fit->text.width() > longest->fit.text.width()) longest = Longest{ref, *fit};
+    }
+  }
+  return longest;
+}
+
+TEST(Paper, WrittenSheetsPrintOnTheirPagesWithEveryTextWhole) {
+  xingya::test::TempAssetDir assets;
+  xingya::test::TempOutputDir out;
+  problems::Random random(15);
+  const QImage printer = device_at(1200);
+  const QImage screen = device_at(kScreenDpi);
+  for (const auto& sample : xingya::test::paper_samples()) {
+    SCOPED_TRACE(sample.name);
+    const QString file = out.file(QStringLiteral("sample.xlsx"));
+    ASSERT_TRUE(xingya::test::write_paper_sample(sample, random, file));
+    const sheet::Workbook wb = sheet::Workbook::open(to_fs_path(file));
+    EXPECT_EQ(page_count(wb), sample.pages);
+    for (std::size_t i = 0; i < wb.sheet_count(); ++i) {
+      expect_texts_whole(wb.sheet(i), printer);
+      expect_texts_whole(wb.sheet(i), screen);
+    }
+  }
+}
+
+// 中号 three-operand answers of two-digit numbers ("47 - 24 + 52 = 75") fit their cell in the
+// workbook's font as they do in a spreadsheet application, so they print at their own size or
+// at most a hair smaller; in the CJK font, whose digits are 8 % wider, they did not fit. Those
+// with 100 are wider than the cell in any font and are drawn smaller.
+TEST(Paper, MiddleSizeThreeOperandAnswersKeepTheirSize) {
+  problems::Random random(7);
+  Options options;
+  options.font_size = "字号：中号";
+  const auto drawn = problems::draw_page(*problems::registry().find("in100_lianjia_and_lianjian"),
+                                         options, random);
+  ASSERT_TRUE(drawn.ok());
+  sheet::Workbook wb = new_workbook();
+  const sheet::Sheet& s = write_answer_sheet(wb, 1, "100以内连续加法连续减法混合",
+                                             problems::answers_of(drawn.pairs), "答案", options);
+  const QImage device = device_at(1200);
+  ASSERT_TRUE(expect_texts_whole(s, device));
+  const auto print = sheet_print(s);
+  int answers = 0;
+  for (const auto& [ref, cell] : s.cells()) {
+    if (ref.row < kFirstProblemRow || cell.value.find("100") != std::string::npos) continue;
+    const auto fit = cell_text_fit(s, print->geometry, print->pages.front(), ref, device);
+    ASSERT_TRUE(fit);
+    EXPECT_GE(fit->font.pointSizeF(), 16.5 * 0.97) << cell.value;
+    EXPECT_EQ(fit->font.families().value(0), QStringLiteral("Carlito"));
+    ++answers;
+  }
+  EXPECT_GT(answers, 50);
+}
+
+// A text wider than every cell it may use is drawn smaller, never cut.
+TEST(Paper, TooWideTextShrinksToItsRoom) {
+  sheet::Workbook wb;
+  sheet::Sheet& s = wb.sheet(0);
+  s.set_column_width("A:B", "10");
+  s.set_value({0, 0}, "47 - 24 + 52 = 75 还有很长的一段话");
+  s.set_value({0, 1}, "x");
+  s.set_value({1, 0}, "溢出到旁边的空格里");
+  s.set_value({2, 1}, "第一行\n第二行\n第三行\n第四行");
+  s.set_font_size("A1:B3", 20);
+  const SheetGeometry geometry(s, *print_block(s));
+  const QImage device = device_at(600);
+  const auto cut = cell_text_fit(s, geometry, geometry.block(), {0, 0}, device);
+  ASSERT_TRUE(cut);
+  EXPECT_LT(cut->font.pointSizeF(), 20);
+  EXPECT_LE(cut->text.width(), cut->room.width());
+  EXPECT_NEAR(cut->room.width(), geometry.column_width(0) - 3, 0.5) << "only its own cell";
+
+  const auto spill = cell_text_fit(s, geometry, geometry.block(), {1, 0}, device);
+  ASSERT_TRUE(spill);
+  EXPECT_GT(spill->room.width(), geometry.column_width(0)) << "spills into the empty B2";
+
+  const auto wrapped = cell_text_fit(s, geometry, geometry.block(), {2, 1}, device);
+  ASSERT_TRUE(wrapped);
+  EXPECT_LT(wrapped->font.pointSizeF(), 20);
+  EXPECT_LE(wrapped->text.height(), wrapped->room.height());
+}
+
+// --- through the real CUPS PDF printer ---
+
+std::optional<int> pdf_pages(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!process.waitForFinished(60'000) || process.exitCode() != 0) return std::nullopt;
+  const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                         .match(QString::fromUtf8(process.readAllStandardOutput()));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).toInt();
+}
+
+// The PDF file that appeared in the folder, once cups-pdf has finished writing it.
+std::optional<QString> wait_for_pdf(const QString& folder, const QString& pattern,
+                                    const QStringList& before) {
+  for (int tries = 0; tries < 180; ++tries) {
+    QThread::msleep(500);
+    for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files)) {
+      if (before.contains(name)) continue;
+      const QString path = folder + "/" + name;
+      const qint64 size = QFileInfo(path).size();
+      QThread::msleep(500);
+      if (size > 0 && size == QFileInfo(path).size() && pdf_pages(path)) return path;
+    }
+  }
+  return std::nullopt;
+}
+
+// A template page, a 中号 three-operand answer sheet and a 大号 填空 question sheet: one page of
+// paper each, every text whole.
+TEST(Paper, RealPrinterPrintsEachSheetOnOnePage) {
+  const QString pdf_dir = qEnvironmentVariable("XINGYA_TEST_PDF_DIR");
+  if (pdf_dir.isEmpty()) GTEST_SKIP() << "no PDF printer (run under scripts/with-printer.sh)";
+  xingya::test::TempAssetDir assets;
+  xingya::test::TempOutputDir out;
+  problems::Random random(2025);
+  Options options;
+  BuiltWorkbook built =
+      build_template_workbook(*problems::grade1::find_template_type("coushifa_A"), options, random);
+  ASSERT_TRUE(built.ok()) << built.error;
+
+  const auto& chains = *problems::registry().find("in100_lianjia_and_lianjian");
+  options.font_size = "字号：中号";
+  const auto three = problems::draw_page(chains, options, random);
+  ASSERT_TRUE(three.ok());
+  write_answer_sheet(built.workbook, 2, chains.title(options), problems::answers_of(three.pairs),
+                     "答案", options);
+  const auto& carries = *problems::registry().find("in20_jinweijia_and_tuiweijian");
+  options.font_size = "字号：大号";
+  options.tiankong = true;
+  const auto blanks = problems::draw_page(carries, options, random);
+  ASSERT_TRUE(blanks.ok());
+  write_standard_sheet(built.workbook, 3, carries.title(options),
+                       problems::questions_of(blanks.pairs), options);
+
+  xingya::test::FakeHost host;
+  options.print_preview = true;
+  ASSERT_TRUE(finish_workbook(built.workbook, QStringLiteral("paper-fidelity"), options, host));
+  const sheet::Workbook saved = sheet::Workbook::open(to_fs_path(host.print_target));
+  ASSERT_EQ(saved.sheet_count(), 3u);
+  const QImage printer_dpi = device_at(1200);
+  for (std::size_t i = 0; i < saved.sheet_count(); ++i) {
+    SCOPED_TRACE(saved.sheet(i).name());
+    const auto longest = expect_texts_whole(saved.sheet(i), printer_dpi);
+    ASSERT_TRUE(longest);
+  }
+
+  const QStringList before = QDir(pdf_dir).entryList({"*.pdf"}, QDir::Files);
+  platform::CupsPrinters cups;
+  daying(host.print_target, host, cups);
+  ASSERT_EQ(host.status.last(), QStringLiteral("文件打印中...（每一张题目都不一样）"));
+  const auto pdf = wait_for_pdf(pdf_dir, QStringLiteral("*paper-fidelity*.pdf"), before);
+  ASSERT_TRUE(pdf) << "no PDF from the printer";
+  EXPECT_EQ(pdf_pages(*pdf), 3);
+}
+
+// --- in LibreOffice ---
+
+// LibreOffice Calc converts the sample workbooks to PDF in one run (CI installs it; a machine
+// without it skips, unless XINGYA_REQUIRE_LIBREOFFICE is set, as CI does).
+TEST(Paper, LibreOfficePrintsEverySampleOnItsPages) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) {
+    if (qEnvironmentVariableIsSet("XINGYA_REQUIRE_LIBREOFFICE"))
+      FAIL() << "LibreOffice (soffice) is required here but not installed";
+    GTEST_SKIP() << "LibreOffice (soffice) is not installed: the page counts in it are not checked";
+  }
+  xingya::test::TempAssetDir assets;
+  xingya::test::TempOutputDir out;
+  QTemporaryDir work;
+  problems::Random random(16);
+  const auto& samples = xingya::test::paper_samples();
+  QStringList files;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const QString file = work.filePath(QStringLiteral("sample%1.xlsx").arg(i));
+    ASSERT_TRUE(xingya::test::write_paper_sample(samples[i], random, file)) << samples[i].name;
+    files << file;
+  }
+
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  // A profile of its own, so a desktop instance or another test run is never joined.
+  process.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") +
+                                         work.filePath(QStringLiteral("profile")),
+                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                     QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                                     work.filePath(QStringLiteral("pdf"))} +
+                             files);
+  ASSERT_TRUE(process.waitForFinished(240'000)) << "LibreOffice did not finish";
+  const QString log = QString::fromUtf8(process.readAll());
+  ASSERT_EQ(process.exitCode(), 0) << log.toStdString();
+
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(samples[i].name);
+    const QString pdf = work.filePath(QStringLiteral("pdf/sample%1.pdf").arg(i));
+    EXPECT_EQ(pdf_pages(pdf), samples[i].pages) << log.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace xingya::worksheet
