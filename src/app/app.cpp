@@ -119,10 +119,8 @@ void App::register_placeholder_windows() {
     int width, height;
   };
   const Placeholder placeholders[] = {
-      {"game", QStringLiteral("《多一些，少一些，多得多，少得多》"), 1000, 625},
       {"shushijisuan", QStringLiteral("竖式计算"), 490, 555},
       {"online_dati", QStringLiteral("在线答题"), 1200, 800},
-      {"daili", QStringLiteral("代理"), 900, 570},
       {"buchonglianxi", QStringLiteral("补充练习"), 896, 495},
   };
   for (const auto& p : placeholders) {
@@ -166,6 +164,16 @@ void App::play_cue(const QString& wav) {
 void App::play_cue_unmuted(const QString& wav) {
   if (!state_.sound_ok) return;
   services_.sound->play(platform::asset(wav));
+}
+
+void App::play_music(const QString& wav) {
+  if (!state_.sound_ok) return;
+  services_.sound->play_music(platform::asset(wav), -1);
+}
+
+void App::stop_music() {
+  if (!state_.sound_ok) return;
+  services_.sound->stop_music();
 }
 
 void App::set_action(const std::string& name, Action action) { actions_[name] = std::move(action); }

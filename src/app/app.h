@@ -68,6 +68,9 @@ class App {
   void play_cue(const QString& wav);
   // A cue that plays whatever 静音 says (text modes, 打印预览, warnings).
   void play_cue_unmuted(const QString& wav);
+  // Music from the asset folder looped until stop_music(); it ignores 静音 like the cues above.
+  void play_music(const QString& wav);
+  void stop_music();
   bool muted() const;
 
   // Named actions (game, daying, super_chuti_start, ...). run_action returns false when no

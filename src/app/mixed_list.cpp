@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "problems/common/registry.h"
 #include "worksheet/mixed_sheet.h"
+#include "worksheet/single_type_run.h"
 #include "worksheet/writer_host.h"
 
 namespace xingya::app {
@@ -47,12 +48,22 @@ QString log_line(const App& app, const problems::TypeEntry& entry, const Options
 
 }  // namespace
 
+const problems::TypeEntry* listed_type(std::string_view builder) {
+  if (!builder.starts_with(kBuilderPrefix)) return nullptr;
+  const problems::TypeEntry* entry =
+      problems::registry().find(builder.substr(kBuilderPrefix.size()));
+  if (!entry || entry->variants == problems::VariantForms::None) return nullptr;
+  return entry;
+}
+
 void append_type(App& app, const std::string& id) {
   const problems::TypeEntry* entry = problems::registry().find(id);
-  if (!entry) return;
+  if (!entry || entry->variants == problems::VariantForms::None) {
+    app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
+    return;
+  }
   const Options options = app.options();
   const std::string variant = problems::variant_name(*entry, options.text_mode());
-  if (variant.empty()) return;
 
   AppState& state = app.state();
   MainWindow& window = app.window();
@@ -66,8 +77,12 @@ void append_type(App& app, const std::string& id) {
 }
 
 void run_list_builder(App& app, const std::string& builder) {
-  if (!builder.starts_with(kBuilderPrefix)) return;
-  append_type(app, builder.substr(kBuilderPrefix.size()));
+  const problems::TypeEntry* entry = listed_type(builder);
+  if (!entry) {
+    app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
+    return;
+  }
+  append_type(app, entry->id);
 }
 
 void chaojichuti_chexiao(App& app) {

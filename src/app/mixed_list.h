@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "problems/common/type_entry.h"
 
 class QWidget;
 
@@ -16,11 +19,16 @@ class App;
 // variant of the current text mode (the type's only variant for a single-form type), logs
 // "已添加：" + title + "_" + mode word + "_" + count + "题" (with "_以最后一次数字范围为准" for a
 // type with a typed bound), sets the count label and status, plays add_super_chuti.wav. A type
-// the registry does not know, or one without a mixed-sheet form, does nothing.
+// the registry does not know, or one without a mixed-sheet form, lists nothing and says
+// "该题型尚未提供" in the status pane.
 void append_type(App& app, const std::string& id);
 
-// The same by the builder's name ("append_in10_lianjia"), as the type buttons' right click and
-// the range dialogs' twins name it. Names without the "append_" prefix do nothing.
+// The registered type with a mixed-sheet form behind a builder's name ("append_in10_lianjia"),
+// or nullptr.
+const problems::TypeEntry* listed_type(std::string_view builder);
+
+// append_type() by the builder's name, as the type buttons' right click and the range dialogs'
+// twins name it. A name listed_type() does not know says "该题型尚未提供".
 void run_list_builder(App& app, const std::string& builder);
 
 // 撤 销: removes the last entry and its log line.

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/mixed_list.h"
 
 namespace xingya::app {
 namespace {
@@ -281,7 +282,8 @@ void RangeDialog::confirm() {
   const auto value = ranges.find(spec_.entries[0].key);
   const QString text =
       twin_confirmation(spec_, value == ranges.end() ? std::string() : value->second);
-  if (!text.isEmpty()) {
+  // Nothing is added for a type that cannot be listed yet; the builder says so in the status.
+  if (!text.isEmpty() && spec_.builder && listed_type(spec_.builder)) {
     prompt_->setText(text);
     place_prompt();
   }

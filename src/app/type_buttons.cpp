@@ -1,7 +1,5 @@
 #include "app/type_buttons.h"
 
-#include "problems/common/registry.h"
-
 namespace xingya::app {
 namespace {
 
@@ -239,31 +237,10 @@ constexpr Page kClass3Xia = {{
      "append_chuchen_3_chu_kuohao_1_x1_zhengchu", nullptr},
 }};
 
-// The registry entry behind a builder name: append_<id>.
-const problems::TypeEntry* builder_entry(const std::string& builder) {
-  constexpr std::string_view kPrefix = "append_";
-  if (!builder.starts_with(kPrefix)) return nullptr;
-  const problems::TypeEntry* entry =
-      problems::registry().find(std::string_view(builder).substr(kPrefix.size()));
-  if (!entry || entry->variants == problems::VariantForms::None) return nullptr;
-  return entry;
-}
-
 }  // namespace
 
 std::array<TypePage, 4> type_pages() {
   return {TypePage(kClass1), TypePage(kClass2), TypePage(kClass3), TypePage(kClass3Xia)};
-}
-
-TypeCommands registered_only(TypeCommands commands) {
-  TypeCommands filtered;
-  filtered.run_single = [run = std::move(commands.run_single)](const std::string& id) {
-    if (run && problems::registry().find(id)) run(id);
-  };
-  filtered.append = [append = std::move(commands.append)](const std::string& builder) {
-    if (append && builder_entry(builder)) append(builder);
-  };
-  return filtered;
 }
 
 }  // namespace xingya::app

@@ -15,10 +15,6 @@ struct TypeCommands {
   std::function<void(const std::string& builder)> append;
 };
 
-// The same commands, passed on only for types the problem registry knows (a builder only for
-// a type with a mixed-sheet form); the others do nothing until their family is written.
-TypeCommands registered_only(TypeCommands commands);
-
 // One button of a grade page. A button with a range dialog opens it on a left click (its
 // confirm runs `command`) and, when it has a builder, the dialog's mixed-sheet twin on a right
 // click (its confirm runs `builder`); other buttons run them directly.

@@ -8,13 +8,12 @@
 #include "app/main_window.h"
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
-#include "problems/grade1/template_problems.h"
+#include "windows/agent_window.h"
+#include "windows/game_window.h"
 #include "windows/supplementary_window.h"
 #include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
-#include "worksheet/template_sheet.h"
-#include "worksheet/three_column_sheet.h"
 
 namespace xingya::app {
 namespace {
@@ -32,29 +31,19 @@ void open_free_setting_window(App& app) {
 }  // namespace
 
 void run_type(App& app, const std::string& id) {
-  worksheet::WriterHost& host = app.writer_host();
-  if (const problems::TypeEntry* entry = problems::registry().find(id)) {
-    // A refused range value changes nothing, the mixed-sheet list included.
-    const Options options = app.options();
-    if (const std::string error = problems::check_ranges(*entry, options); !error.empty()) {
-      host.show_error(QString::fromStdString(error));
-      return;
-    }
-    empty_mixed_list(app);
-    worksheet::run_single_type(*entry, options, app.random(), host);
+  const problems::TypeEntry* entry = problems::registry().find(id);
+  if (!entry || !worksheet::sheet_kind(entry->layout).write_page) {
+    app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
     return;
   }
-  // The template and three-column sheets have layouts of their own.
-  if (const auto* type = problems::grade1::find_template_type(id)) {
-    empty_mixed_list(app);
-    worksheet::run_template_generator(*type, app.options(), app.random(), host);
-  } else if (id == "anguilvtianshuzi") {
-    empty_mixed_list(app);
-    worksheet::run_anguilvtianshuzi(app.options(), app.random(), host);
-  } else if (id == "andaxiaopailie") {
-    empty_mixed_list(app);
-    worksheet::run_andaxiaopailie(app.options(), app.random(), host);
+  // A refused range value changes nothing, the mixed-sheet list included.
+  const Options options = app.options();
+  if (const std::string error = problems::check_ranges(*entry, options); !error.empty()) {
+    app.writer_host().show_error(QString::fromStdString(error));
+    return;
   }
+  empty_mixed_list(app);
+  worksheet::run_single_type(*entry, options, app.random(), app.writer_host());
 }
 
 void install_actions(App& app) {
@@ -71,6 +60,8 @@ void install_actions(App& app) {
     worksheet::daying(app.print_target(), app.writer_host(), *app.services().printers);
   });
   app.set_action("ziyouchuti", [&app] { open_free_setting_window(app); });
+  app.set_action("game", [&app] { windows::game(app); });
+  app.set_action("daili", [&app] { windows::daili(app); });
 }
 
 }  // namespace xingya::app

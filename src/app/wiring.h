@@ -7,7 +7,8 @@ namespace xingya::app {
 class App;
 
 // Runs the single-type generator of a type button's id: empties the mixed-sheet list, then
-// draws and writes the type's workbook. An id whose type is not built yet does nothing.
+// draws and writes the type's workbook on its sheet kind. An id whose type (or sheet kind) is
+// not built yet leaves everything as it was and says so in the status pane.
 void run_type(App& app, const std::string& id);
 
 // Plugs every built action into the started application: grade tabs with their range dialogs,

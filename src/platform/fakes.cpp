@@ -19,13 +19,18 @@ void FakeSound::play(const QString& wav_path) {
   played << QFileInfo(wav_path).fileName();
 }
 
-void FakeSound::play_music(const QString& path, int /*loops*/) {
+void FakeSound::play_music(const QString& path, int loops) {
   if (silent_) return;
-  played << QFileInfo(path).fileName();
+  music = QFileInfo(path).fileName();
+  played << music;
+  music_loops = loops;
   music_playing = true;
 }
 
-void FakeSound::stop_music() { music_playing = false; }
+void FakeSound::stop_music() {
+  ++music_stops;
+  music_playing = false;
+}
 
 void FakeMessages::info(const QString& title, const QString& text) {
   shown.push_back({QStringLiteral("info"), title, text});

@@ -20,6 +20,9 @@ class FakeSound : public Sound {
   bool fail_open = false;
   QStringList played;  // file names (without folder) of the cues and music, in order
   bool music_playing = false;
+  QString music;        // file name of the music last started
+  int music_loops = 0;  // its loop count (-1: for ever)
+  int music_stops = 0;  // calls of stop_music(), whether or not music was playing
 
  private:
   bool silent_ = false;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <QDebug>
+#include <algorithm>
 
 namespace xingya::platform {
 namespace {
@@ -11,8 +12,10 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
-// Cues overlap (keystrokes, a cue while another still sounds); plenty of room for that.
+// Cues overlap (keystrokes, a cue while another still sounds); plenty of room for that. Presses
+// faster than the cues end grow the pool up to the cap.
 constexpr int kMixChannels = 32;
+constexpr int kMaxMixChannels = 256;
 
 }  // namespace
 
@@ -53,34 +56,46 @@ Mix_Chunk* SdlSound::chunk(const QString& path) {
   return loaded;
 }
 
+Mix_Music* SdlSound::music(const QString& path) {
+  if (auto it = music_.find(path); it != music_.end()) return it->second.get();
+  Mix_Music* loaded = Mix_LoadMUS(path.toUtf8().constData());
+  if (!loaded) {
+    qWarning() << "sound: cannot load music" << path << Mix_GetError();
+    return nullptr;
+  }
+  music_.emplace(path, std::unique_ptr<Mix_Music, MusicFree>(loaded));
+  return loaded;
+}
+
 void SdlSound::play(const QString& wav_path) {
   if (!is_open()) return;
   Mix_Chunk* cue = chunk(wav_path);
   if (!cue) return;
+  if (Mix_GroupAvailable(-1) < 0) {
+    const int channels = Mix_AllocateChannels(-1);
+    if (channels < kMaxMixChannels) Mix_AllocateChannels(std::min(2 * channels, kMaxMixChannels));
+  }
   if (Mix_PlayChannel(-1, cue, 0) < 0) qWarning("sound: no free channel: %s", Mix_GetError());
 }
 
 void SdlSound::play_music(const QString& path, int loops) {
   if (!is_open()) return;
-  stop_music();
-  music_.reset(Mix_LoadMUS(path.toUtf8().constData()));
-  if (!music_) {
-    qWarning() << "sound: cannot load music" << path << Mix_GetError();
-    return;
-  }
-  if (Mix_PlayMusic(music_.get(), loops) < 0) qWarning("sound: music failed: %s", Mix_GetError());
+  Mix_HaltMusic();
+  Mix_Music* tune = music(path);
+  if (!tune) return;
+  if (Mix_PlayMusic(tune, loops) < 0) qWarning("sound: music failed: %s", Mix_GetError());
 }
 
 void SdlSound::stop_music() {
-  if (!is_open() || !music_) return;
+  if (!is_open()) return;
   Mix_HaltMusic();
-  music_.reset();
 }
 
 void SdlSound::close() {
   if (!is_open()) return;
-  stop_music();
-  // Channels still playing a chunk must stop before the chunk is freed.
+  // Music and channels still playing must stop before what they play is freed.
+  Mix_HaltMusic();
+  music_.clear();
   Mix_HaltChannel(-1);
   chunks_.clear();
   Mix_CloseAudio();

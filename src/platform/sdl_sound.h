@@ -11,7 +11,9 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace xingya::platform {
 
-// Cues through SDL2_mixer, each on a free channel so that they overlap.
+// Cues through SDL2_mixer, each on a free channel so that they overlap; a cue that finds every
+// channel busy gets more channels rather than being dropped. Cues and music stay loaded until the
+// mixer closes, so a cue pressed again and again is read from disk once.
 class SdlSound : public Sound {
  public:
   SdlSound() = default;
@@ -37,11 +39,12 @@ class SdlSound : public Sound {
   };
 
   Mix_Chunk* chunk(const QString& path);
+  Mix_Music* music(const QString& path);
   void close();
 
   State state_ = State::kClosed;
   std::map<QString, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
-  std::unique_ptr<Mix_Music, MusicFree> music_;
+  std::map<QString, std::unique_ptr<Mix_Music, MusicFree>> music_;
 };
 
 }  // namespace xingya::platform

@@ -5,44 +5,53 @@
 #include "problems/common/frames.h"
 #include "spreadsheet/error.h"
 #include "worksheet/finish.h"
-#include "worksheet/standard_sheet.h"
 
 namespace xingya::worksheet {
 
-using problems::answers_of;
-using problems::questions_of;
+BuiltWorkbook build_single_type(const problems::TypeEntry& entry, const Options& options,
+                                problems::Random& random) {
+  const SheetKind kind = sheet_kind(entry.layout);
+  if (!kind.write_page) return {sheet::Workbook(), {}, kNotProvided};
+  BuiltWorkbook built = kind.start(entry);
+  if (!built.ok()) return built;
+  const problems::PagesOutcome drawn = problems::draw_pages(entry, options, random);
+  if (!drawn.ok()) return {sheet::Workbook(), {}, drawn.error};
+
+  // Every page of one run has the same options, so the same title.
+  const std::string title = entry.title(options);
+  const std::size_t count =
+      kind.trims_to_fifty ? static_cast<std::size_t>(options.tishu()) : entry.per_page;
+  const std::string stem = entry.file_stem ? entry.file_stem(options) : title;
+  built.file_name = stem + std::to_string(count) + "题";
+  int number = 1;
+  for (const auto& pairs : drawn.pages) {
+    kind.write_page(built.workbook, {entry, title, pairs, number++}, options);
+  }
+  return built;
+}
+
+bool finish_built_workbook(BuiltWorkbook& built, const Options& options, WriterHost& host) {
+  if (!built.ok()) {
+    host.show_error(QString::fromStdString(built.error));
+    return false;
+  }
+  return finish_workbook(built.workbook, QString::fromStdString(built.file_name), options, host);
+}
 
 bool run_single_type(const problems::TypeEntry& entry, const Options& options,
                      problems::Random& random, WriterHost& host) {
-  const problems::PagesOutcome drawn = problems::draw_pages(entry, options, random);
-  if (!drawn.ok()) {
-    host.show_error(QString::fromStdString(drawn.error));
+  if (!sheet_kind(entry.layout).write_page) {
+    host.show_status(QString::fromUtf8(kNotProvided));
     return false;
   }
-  // Every page of one run has the same options, so the same title.
-  const std::string title = entry.title(options);
+  BuiltWorkbook built;
   try {
-    sheet::Workbook workbook = new_workbook();
-    int page = 1;
-    for (const auto& pairs : drawn.pages) {
-      sheet::Sheet& questions =
-          write_standard_sheet(workbook, page, title, questions_of(pairs), options);
-      if (options.fifty) trim_to_fifty(questions);
-      if (options.answers) {
-        sheet::Sheet& answers =
-            write_answer_sheet(workbook, page, title, answers_of(pairs), "答案", options);
-        if (options.fifty) trim_to_fifty(answers);
-      }
-      ++page;
-    }
-    const std::string stem = entry.file_stem ? entry.file_stem(options) : title;
-    const QString file_name =
-        QString::fromStdString(stem) + QString::number(options.tishu()) + QStringLiteral("题");
-    return finish_workbook(workbook, file_name, options, host);
+    built = build_single_type(entry, options, random);
   } catch (const sheet::Error& error) {
     host.show_error(QString::fromUtf8(error.what()));
     return false;
   }
+  return finish_built_workbook(built, options, host);
 }
 
 }  // namespace xingya::worksheet

@@ -68,6 +68,16 @@ sheet::Sheet& write_answer_sheet(sheet::Workbook& workbook, int page, const std:
   return sheet;
 }
 
+void write_standard_page(sheet::Workbook& workbook, const Page& page, const Options& options) {
+  sheet::Sheet& questions = write_standard_sheet(workbook, page.number, page.title,
+                                                 problems::questions_of(page.pairs), options);
+  if (options.fifty) trim_to_fifty(questions);
+  if (!options.answers) return;
+  sheet::Sheet& answers = write_answer_sheet(workbook, page.number, page.title,
+                                             problems::answers_of(page.pairs), "答案", options);
+  if (options.fifty) trim_to_fifty(answers);
+}
+
 void trim_to_fifty(sheet::Sheet& sheet) {
   sheet.clear("A15:C16");
   sheet.clear("A17:D27");

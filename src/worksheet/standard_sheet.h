@@ -5,6 +5,7 @@
 
 #include "problems/common/options.h"
 #include "spreadsheet/workbook.h"
+#include "worksheet/sheet_kinds.h"
 
 namespace xingya::worksheet {
 
@@ -37,6 +38,10 @@ sheet::Sheet& write_standard_sheet(sheet::Workbook& workbook, int page, const st
 sheet::Sheet& write_answer_sheet(sheet::Workbook& workbook, int page, const std::string& title,
                                  const std::vector<std::string>& answers, const std::string& header,
                                  const Options& options);
+
+// The standard kind's page writer: the question sheet and, with 答案, its answer sheet with
+// "答案", both cut to 50 with "50 题".
+void write_standard_page(sheet::Workbook& workbook, const Page& page, const Options& options);
 
 // Cuts a 100-problem sheet down to 50: A3:A14, B3:B14, C3:C14 and D3:D16 stay; the rest of the
 // block loses contents and formats. Row heights stay; the print area ends with the block.

@@ -9,28 +9,25 @@
 #include "worksheet/output_files.h"
 #include "worksheet/sheet_format.h"
 #include "worksheet/standard_sheet.h"
-#include "worksheet/writer_host.h"
 
 namespace xingya::worksheet {
 namespace {
 
-using problems::grade1::kTemplateProblems;
-using problems::grade1::TemplateType;
+using problems::TemplateSheet;
+using problems::TypeEntry;
 
 constexpr int kPerRow = 4;
 constexpr int kFirstProblemRow = 2;  // row 3; every other row holds the template's drawings
 
 // The asset folder's name as the user knows it, for messages that name a template.
-std::string shown_name(const TemplateType& type) {
-  return "系统文件/" + std::string(type.template_file);
+std::string shown_name(const TemplateSheet& form) { return "系统文件/" + form.file; }
+
+std::string missing_template(const TemplateSheet& form) {
+  return "模板文件“" + shown_name(form) + "”不存在或无法打开，无法出题！";
 }
 
-std::string missing_template(const TemplateType& type) {
-  return "模板文件“" + shown_name(type) + "”不存在或无法打开，无法出题！";
-}
-
-std::string no_template_sheet(const TemplateType& type) {
-  return "模板文件“" + shown_name(type) + "”中没有工作表“" + kTemplateSheet + "”，无法出题！";
+std::string no_template_sheet(const TemplateSheet& form) {
+  return "模板文件“" + shown_name(form) + "”中没有工作表“" + kTemplateSheet + "”，无法出题！";
 }
 
 std::optional<sheet::Workbook> open_template(const std::filesystem::path& file) {
@@ -41,7 +38,10 @@ std::optional<sheet::Workbook> open_template(const std::filesystem::path& file) 
   }
 }
 
-void write_problem_rows(sheet::Sheet& sheet, const std::vector<std::string>& questions) {
+void write_problem_rows(sheet::Sheet& sheet, const std::string& lead,
+                        const std::vector<problems::ProblemPair>& pairs) {
+  std::vector<std::string> questions;
+  for (const auto& pair : pairs) questions.push_back(lead + pair.question);
   for (std::size_t first = 0; first < questions.size(); first += kPerRow) {
     const auto last = std::min(questions.size(), first + kPerRow);
     const int row = kFirstProblemRow + 2 * static_cast<int>(first / kPerRow);
@@ -52,17 +52,16 @@ void write_problem_rows(sheet::Sheet& sheet, const std::vector<std::string>& que
 
 }  // namespace
 
-sheet::Sheet& write_template_page(sheet::Workbook& workbook, int page, const TemplateType& type,
-                                  const std::vector<std::string>& questions,
-                                  const Options& options) {
+void write_template_page(sheet::Workbook& workbook, const Page& page, const Options& options) {
+  const TemplateSheet& form = page.entry.template_sheet;
   sheet::Sheet& sheet = workbook.copy_sheet(kTemplateSheet, kTemplateSheet);
-  workbook.rename_sheet(sheet.name(), question_sheet_name(page));
-  if (type.fixed_width) sheet.set_column_width("A:D", kTemplateColumnWidth);
-  write_problem_rows(sheet, questions);
+  workbook.rename_sheet(sheet.name(), question_sheet_name(page.number));
+  if (form.fixed_width) sheet.set_column_width("A:D", kTemplateColumnWidth);
+  write_problem_rows(sheet, form.lead, page.pairs);
   // The fixed block, so the template's drawing rows are ruled as well.
   if (options.borders) apply_hairline_borders(sheet, "A3:D16");
   try_merge(sheet, "A1:D1");
-  sheet.set_value({0, 0}, std::string(type.title));
+  sheet.set_value({0, 0}, page.title);
   sheet.set_font_size("A1", kTitleFontSize);
   sheet.set_horizontal_alignment("A1", sheet::HAlign::Center);
   sheet.write_across({1, 0}, {"班级", "姓名", "时间", "得分"});
@@ -70,46 +69,22 @@ sheet::Sheet& write_template_page(sheet::Workbook& workbook, int page, const Tem
   sheet.set_row_height("A1:A2", kTemplateTitleRowHeight);
   // The copy keeps the template's margins and centring; it prints on one page as well.
   fit_to_one_page_wide(sheet);
-  return sheet;
 }
 
-BuiltWorkbook build_template_workbook(const TemplateType& type, const Options& options,
-                                      problems::Random& random,
-                                      const std::filesystem::path& template_file) {
+BuiltWorkbook open_template_workbook(const TypeEntry& entry,
+                                     const std::filesystem::path& template_file) {
+  const TemplateSheet& form = entry.template_sheet;
   std::optional<sheet::Workbook> workbook = open_template(template_file);
-  if (!workbook) return {sheet::Workbook(), {}, missing_template(type)};
+  if (!workbook) return {sheet::Workbook(), {}, missing_template(form)};
   if (!workbook->find_sheet(kTemplateSheet)) {
-    return {sheet::Workbook(), {}, no_template_sheet(type)};
+    return {sheet::Workbook(), {}, no_template_sheet(form)};
   }
-  std::vector<std::vector<std::string>> pages;
-  for (int page = 1; page <= options.pages; ++page) {
-    pages.push_back(problems::grade1::draw_template_questions(type, random));
-  }
-  BuiltWorkbook built{
-      std::move(*workbook), std::string(type.title) + std::to_string(kTemplateProblems) + "题", {}};
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    write_template_page(built.workbook, static_cast<int>(i) + 1, type, pages[i], options);
-  }
-  return built;
+  return {std::move(*workbook), {}, {}};
 }
 
-BuiltWorkbook build_template_workbook(const TemplateType& type, const Options& options,
-                                      problems::Random& random) {
-  const QString file = platform::asset(QString::fromUtf8(
-      type.template_file.data(), static_cast<qsizetype>(type.template_file.size())));
-  return build_template_workbook(type, options, random, to_fs_path(file));
-}
-
-bool run_template_generator(const TemplateType& type, const Options& options,
-                            problems::Random& random, WriterHost& host) {
-  BuiltWorkbook built;
-  try {
-    built = build_template_workbook(type, options, random);
-  } catch (const sheet::Error& e) {
-    host.show_error(QString::fromUtf8(e.what()));
-    return false;
-  }
-  return finish_built_workbook(built, options, host);
+BuiltWorkbook open_template_workbook(const TypeEntry& entry) {
+  const std::string& file = entry.template_sheet.file;
+  return open_template_workbook(entry, to_fs_path(platform::asset(QString::fromStdString(file))));
 }
 
 }  // namespace xingya::worksheet

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "problems/common/options.h"
-#include "problems/common/random.h"
-#include "problems/grade1/template_problems.h"
+#include "problems/common/type_entry.h"
 #include "spreadsheet/workbook.h"
-#include "worksheet/three_column_sheet.h"
+#include "worksheet/sheet_kinds.h"
 
 namespace xingya::worksheet {
 
@@ -23,28 +22,17 @@ inline constexpr const char* kTemplateSheet = "Sheet1";
 inline constexpr double kTemplateColumnWidth = 21.4;
 inline constexpr double kTemplateTitleRowHeight = 24.8;
 
-// Copies the template sheet of `workbook` before it, names the copy "口算<page>" and fills it.
-// questions holds 28 lines, four to a row.
-sheet::Sheet& write_template_page(sheet::Workbook& workbook, int page,
-                                  const problems::grade1::TemplateType& type,
-                                  const std::vector<std::string>& questions,
-                                  const Options& options);
+// The template kind's page writer: copies the template sheet of `workbook` before it, names
+// the copy "口算<page>" and fills it with the page's questions (28, four to a row), each after
+// the template's lead blanks.
+void write_template_page(sheet::Workbook& workbook, const Page& page, const Options& options);
 
-// The template workbook filled with Options::pages pages, file name title + "28题". The
-// template file is only read, never saved. A missing or unreadable file, or one without a
-// sheet "Sheet1", refuses the run with an "错误提示" text before any page is drawn.
-BuiltWorkbook build_template_workbook(const problems::grade1::TemplateType& type,
-                                      const Options& options, problems::Random& random,
-                                      const std::filesystem::path& template_file);
+// The template kind's start: the entry's template workbook, only read, never saved. A missing
+// or unreadable file, or one without a sheet "Sheet1", refuses the run with an "错误提示" text.
+BuiltWorkbook open_template_workbook(const problems::TypeEntry& entry,
+                                     const std::filesystem::path& template_file);
 
-// The same with the type's template from the asset folder 系统文件.
-BuiltWorkbook build_template_workbook(const problems::grade1::TemplateType& type,
-                                      const Options& options, problems::Random& random);
-
-// The generator of the type's button (coushifa_A, coushifa_B, poshifa, pingshifa), from the
-// template check to the saved workbook; the caller has emptied the mixed-sheet list. A refused
-// template shows its "错误提示" text and writes nothing. True when the workbook was saved.
-bool run_template_generator(const problems::grade1::TemplateType& type, const Options& options,
-                            problems::Random& random, WriterHost& host);
+// The same with the entry's template from the asset folder 系统文件.
+BuiltWorkbook open_template_workbook(const problems::TypeEntry& entry);
 
 }  // namespace xingya::worksheet

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -11,11 +12,14 @@
 #include <set>
 
 #include "app/range_dialog.h"
+#include "app/type_buttons.h"
 #include "app/wiring.h"
 #include "app_harness.h"
+#include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
 #include "worksheet/print_layout.h"
+#include "worksheet/single_type_run.h"
 
 namespace xingya::app::test {
 namespace {
@@ -315,6 +319,64 @@ TEST_F(EndToEndTest, TypesWithoutADialogWriteOnALeftClick) {
     }
   }
   EXPECT_EQ(workbooks().size(), 3);
+}
+
+// Every button of the four grade tabs runs its registered type or says in the status pane that
+// the type is not provided yet: its left click (through its dialog's confirm, when it has one)
+// and its right click (through the twin's confirm) are never silent, and a twin that cannot
+// list its type does not report it added.
+TEST_F(EndToEndTest, EveryGradeButtonRunsItsTypeOrSaysItIsNotProvided) {
+  const QString not_provided = QString::fromUtf8(worksheet::kNotProvided);
+  const auto confirm_in = [](const std::string& name) {
+    RangeDialog* d = dialog(name.c_str());
+    EXPECT_NE(d, nullptr) << name;
+    if (!d) return QString();
+    QTest::mouseClick(d->confirm_button(), Qt::LeftButton);
+    const QString prompt = d->prompt_label()->text();
+    d->close();
+    return prompt;
+  };
+  int registered = 0;
+  for (const TypePage& page : type_pages()) {
+    for (const TypeButtonSpec& spec : page) {
+      SCOPED_TRACE(spec.command);
+      const problems::TypeEntry* entry = problems::registry().find(spec.command);
+      const RangeDialogSpec* range = spec.dialog ? find_range_dialog(spec.dialog) : nullptr;
+      const std::string button = "b_" + std::string(spec.command);
+      registered += entry ? 1 : 0;
+
+      if (spec.builder && (!range || range->twin_opener)) {
+        const bool listable = entry && entry->variants != problems::VariantForms::None;
+        const std::size_t listed = app().state().super_chuti_list.size();
+        window().set_status({});
+        right_press(button.c_str());
+        if (range) {
+          const QString prompt = confirm_in(std::string(range->name) + "_super");
+          EXPECT_EQ(prompt.startsWith(QStringLiteral("已添加")), listable) << prompt.toStdString();
+        }
+        EXPECT_EQ(app().state().super_chuti_list.size(), listed + (listable ? 1 : 0));
+        if (!listable) {
+          EXPECT_EQ(window().status_text(), not_provided);
+        }
+      }
+
+      const auto files = workbooks().size();
+      window().set_status({});
+      click(button.c_str());
+      if (range) confirm_in(range->name);
+      if (entry) {
+        EXPECT_EQ(workbooks().size(), files + 1);
+        EXPECT_TRUE(window().status_text().startsWith(QStringLiteral("已生成文件")))
+            << window().status_text().toStdString();
+        EXPECT_TRUE(app().state().super_chuti_list.empty());
+      } else {
+        EXPECT_EQ(workbooks().size(), files);
+        EXPECT_EQ(window().status_text(), not_provided);
+      }
+    }
+  }
+  EXPECT_TRUE(h->messages->shown.empty());
+  EXPECT_GE(registered, 36);
 }
 
 TEST_F(EndToEndTest, PrintingSendsEverySheetOfTheLastWorkbook) {

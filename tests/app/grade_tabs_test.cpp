@@ -403,22 +403,5 @@ TEST_F(GradeTabsTest, InstallingAgainReplacesTheFirstBuild) {
   EXPECT_EQ(second.calls, std::vector<std::string>{"run:in10_lianjia"});
 }
 
-TEST(RegisteredOnly, PassesOnlyKnownTypesAndBuilders) {
-  Recorder recorder;
-  const TypeCommands filtered = registered_only(recorder.commands());
-  for (const char* id : {"in10_lianjia", "no_such_type", "append_in10_lianjia"}) {
-    filtered.run_single(id);
-  }
-  for (const char* b : {"append_in10_lianjia", "append_no_such_type", "in10_lianjia"}) {
-    filtered.append(b);
-  }
-  EXPECT_EQ(recorder.calls,
-            (std::vector<std::string>{"run:in10_lianjia", "append:append_in10_lianjia"}));
-  // Empty commands stay harmless.
-  const TypeCommands empty = registered_only({});
-  empty.run_single("in10_lianjia");
-  empty.append("append_in10_lianjia");
-}
-
 }  // namespace
 }  // namespace xingya::app::test

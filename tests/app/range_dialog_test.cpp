@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/grade_tabs.h"
+#include "app/mixed_list.h"
 #include "app_harness.h"
 
 namespace xingya::app::test {
@@ -240,8 +241,13 @@ TEST_F(RangeDialogTest, TwinPromptConfirmsWhatWasAdded) {
       QTest::keyClick(d->entry(0), Qt::Key_Backspace);
       QTest::keyClicks(d->entry(0), c.typed);
     }
+    // The confirmation a twin shows once its type is listed; until then its prompt stays.
+    const QString confirmation = twin_confirmation(d->spec(), range(d->spec().entries[0].key));
+    EXPECT_EQ(confirmation.isEmpty() ? QString::fromUtf8(d->spec().prompt) : confirmation,
+              c.prompt);
     d->confirm();
-    EXPECT_EQ(d->prompt_label()->text(), c.prompt);
+    const bool listed = listed_type(c.builder) != nullptr;
+    EXPECT_EQ(d->prompt_label()->text(), listed ? c.prompt : QString::fromUtf8(d->spec().prompt));
     EXPECT_EQ(appends, std::vector<std::string>{c.builder});
     // A longer text is centred again.
     const PromptPlacement& at = d->spec().twin_prompt;

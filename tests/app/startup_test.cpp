@@ -9,6 +9,7 @@
 #include "app/settings_file.h"
 #include "app/version.h"
 #include "app_harness.h"
+#include "windows/game_window.h"
 
 namespace xingya::app::test {
 namespace {
@@ -231,6 +232,7 @@ TEST_F(StartupTest, ToolbarActionsGoThroughTheRegistry) {
   QTest::mouseClick(bidaxiao, Qt::RightButton);
   EXPECT_EQ(ran, (std::vector<std::string>{"plain", "twin"}));
 
+  h.app->set_action("game", [&h] { windows::game(*h.app); });
   h.click("b_game");
   const auto windows = QApplication::topLevelWidgets();
   const auto game = std::find_if(windows.begin(), windows.end(), [](QWidget* w) {

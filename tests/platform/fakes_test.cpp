@@ -15,6 +15,11 @@ TEST(FakeSoundTest, RecordsCueNamesAndIsSilentAfterAFailedOpen) {
   sound.play_music("/any/where/bg_1.wav", -1);
   EXPECT_EQ(sound.played, QStringList({"open.wav", "bg_1.wav"}));
   EXPECT_TRUE(sound.music_playing);
+  EXPECT_EQ(sound.music, "bg_1.wav");
+  EXPECT_EQ(sound.music_loops, -1);
+  sound.stop_music();
+  EXPECT_FALSE(sound.music_playing);
+  EXPECT_EQ(sound.music_stops, 1);
 
   FakeSound broken;
   broken.fail_open = true;

@@ -71,6 +71,30 @@ TEST_F(SdlSoundTest, CuesOverlapAndPlayReturnsWhileTheyStillSound) {
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+TEST_F(SdlSoundTest, PressesFasterThanTheCuesEndAllSound) {
+  SdlSound sound;
+  ASSERT_TRUE(sound.open()) << "needs SDL_AUDIODRIVER=dummy";
+  const int start_channels = Mix_AllocateChannels(-1);
+  const int presses = start_channels + 8;
+  for (int i = 0; i < presses; ++i) sound.play(cue());
+  EXPECT_EQ(Mix_Playing(-1), presses);
+}
+
+TEST_F(SdlSoundTest, MusicStartsAgainAfterAStop) {
+  SdlSound sound;
+  ASSERT_TRUE(sound.open()) << "needs SDL_AUDIODRIVER=dummy";
+  for (int round = 0; round < 2; ++round) {
+    sound.play_music(cue(), -1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    sound.stop_music();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+  }
+  // Playing a tune again restarts it rather than adding a second stream.
+  sound.play_music(cue(), -1);
+  sound.play_music(cue(), -1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST_F(SdlSoundTest, AFailedOpenSilencesTheWholeRun) {
   const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
   qputenv("SDL_AUDIODRIVER", "no_such_driver");

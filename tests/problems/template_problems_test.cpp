@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "problems/common/frames.h"
+
 namespace xingya::problems::grade1 {
 namespace {
 
@@ -14,36 +16,45 @@ struct Expected {
   const char* title;
   const char* file;
   const char* lead;
+  bool fixed_width;
   char op;
 };
 
-// Every question over many pages: its lead, its form and numbers as the type demands, and
-// every sum and difference the ranges allow turns up.
-TEST(TemplateProblems, QuestionsKeepLeadFormAndRanges) {
+// Every entry names its template, lead and width; every question over many pages, in every
+// text mode, is the plain form with numbers as the type demands, and every sum and difference
+// the ranges allow turns up.
+TEST(TemplateProblems, EntriesAndQuestionsKeepFormAndRanges) {
   const Expected cases[] = {
-      {"coushifa_A", "凑十法(A)", "凑十法(A).xlsx", "", '+'},
-      {"coushifa_B", "凑十法(B)", "凑十法(B).xlsx", "   ", '+'},
-      {"poshifa", "破十法", "破十法.xlsx", "  ", '-'},
-      {"pingshifa", "平十法", "平十法.xlsx", "", '-'},
+      {"coushifa_A", "凑十法(A)", "凑十法(A).xlsx", "", true, '+'},
+      {"coushifa_B", "凑十法(B)", "凑十法(B).xlsx", "   ", false, '+'},
+      {"poshifa", "破十法", "破十法.xlsx", "  ", false, '-'},
+      {"pingshifa", "平十法", "平十法.xlsx", "", false, '-'},
   };
   const std::regex form(R"((\d+) ([+-]) (\d+) = )");
   for (const Expected& e : cases) {
     SCOPED_TRACE(e.id);
-    const TemplateType* type = find_template_type(e.id);
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->title, e.title);
-    EXPECT_EQ(type->template_file, e.file);
+    const TypeEntry* entry = registry().find(e.id);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->label, e.title);
+    EXPECT_EQ(entry->title(Options{}), e.title);
+    EXPECT_EQ(entry->layout, SheetLayout::Template);
+    EXPECT_EQ(entry->per_page, 28u);
+    EXPECT_EQ(entry->variants, VariantForms::None);
+    EXPECT_EQ(entry->template_sheet.file, e.file);
+    EXPECT_EQ(entry->template_sheet.lead, e.lead);
+    EXPECT_EQ(entry->template_sheet.fixed_width, e.fixed_width);
     Random random(7);
     std::set<std::int64_t> results;
     for (int page = 0; page < 200; ++page) {
-      const auto questions = draw_template_questions(*type, random);
-      ASSERT_EQ(questions.size(), kTemplateProblems);
-      for (const std::string& q : questions) {
-        const std::string lead(e.lead);
-        ASSERT_EQ(q.substr(0, lead.size()), lead) << q;
+      Options options;
+      options.tiankong = page % 2 == 0;  // not read
+      const DrawOutcome drawn = draw_page(*entry, options, random);
+      ASSERT_TRUE(drawn.ok());
+      ASSERT_EQ(drawn.pairs.size(), 28u);
+      for (const ProblemPair& pair : drawn.pairs) {
+        const std::string& q = pair.question;
         std::smatch m;
-        const std::string body = q.substr(lead.size());
-        ASSERT_TRUE(std::regex_match(body, m, form)) << q;
+        ASSERT_TRUE(std::regex_match(q, m, form)) << q;
         ASSERT_EQ(m[2].str()[0], e.op) << q;
         const auto a = std::stoll(m[1].str());
         const auto b = std::stoll(m[3].str());
@@ -61,14 +72,6 @@ TEST(TemplateProblems, QuestionsKeepLeadFormAndRanges) {
                                            : std::set<std::int64_t>{2, 3, 4, 5, 6, 7, 8, 9};
     EXPECT_EQ(results, all);
   }
-}
-
-TEST(TemplateProblems, OnlyMakeTenAUsesTheFixedWidthAndUnknownIdsAreNotFound) {
-  ASSERT_EQ(template_types().size(), 4u);
-  for (const TemplateType& type : template_types()) {
-    EXPECT_EQ(type.fixed_width, type.id == "coushifa_A") << type.id;
-  }
-  EXPECT_EQ(find_template_type("in10_jia"), nullptr);
 }
 
 }  // namespace

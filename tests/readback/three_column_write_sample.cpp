@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "problems/common/registry.h"
 #include "problems/grade1/ordering.h"
 #include "spreadsheet/error.h"
-#include "worksheet/three_column_sheet.h"
+#include "worksheet/single_type_run.h"
 
 using namespace xingya;
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     Options options;
     options.answers = true;
     options.font_size = "字号：大号";
-    auto patterns = worksheet::build_anguilvtianshuzi(options, random);
+    auto patterns = worksheet::build_single_type(*problems::registry().find("anguilvtianshuzi"),
+                                                 options, random);
     save(patterns, folder);
 
     options.answers = false;
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     options.font_size = "字号：标准";
     options.ranges[std::string(problems::grade1::kOrderingKeyA)] = "1";
     options.ranges[std::string(problems::grade1::kOrderingKeyB)] = "100";
-    auto ordering = worksheet::build_andaxiaopailie(options, random);
+    auto ordering =
+        worksheet::build_single_type(*problems::registry().find("andaxiaopailie"), options, random);
     save(ordering, folder);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

@@ -13,11 +13,8 @@
 
 #include "fake_host.h"
 #include "problems/common/registry.h"
-#include "problems/grade1/template_problems.h"
 #include "worksheet/mixed_sheet.h"
 #include "worksheet/single_type_run.h"
-#include "worksheet/template_sheet.h"
-#include "worksheet/three_column_sheet.h"
 
 namespace xingya::test {
 
@@ -40,14 +37,6 @@ inline std::function<bool(const Options&, problems::Random&, FakeHost&)> single_
     const char* id) {
   return [id](const Options& options, problems::Random& random, FakeHost& host) {
     return worksheet::run_single_type(*problems::registry().find(id), options, random, host);
-  };
-}
-
-inline std::function<bool(const Options&, problems::Random&, FakeHost&)> template_type(
-    const char* id) {
-  return [id](const Options& options, problems::Random& random, FakeHost& host) {
-    return worksheet::run_template_generator(*problems::grade1::find_template_type(id), options,
-                                             random, host);
   };
 }
 
@@ -82,12 +71,9 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        2},
-      {"凑十法(A), two pages", template_type("coushifa_A"), [](Options& o) { o.pages = 2; }, 2},
-      {"破十法", template_type("poshifa"), [](Options&) {}, 1},
-      {"按规律填数字, 中号, answers",
-       [](const Options& options, problems::Random& random, FakeHost& host) {
-         return worksheet::run_anguilvtianshuzi(options, random, host);
-       },
+      {"凑十法(A), two pages", single_type("coushifa_A"), [](Options& o) { o.pages = 2; }, 2},
+      {"破十法", single_type("poshifa"), [](Options&) {}, 1},
+      {"按规律填数字, 中号, answers", single_type("anguilvtianshuzi"),
        [](Options& o) {
          o.answers = true;
          o.font_size = "字号：中号";

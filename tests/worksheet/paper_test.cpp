@@ -23,6 +23,7 @@
 #include "worksheet/print.h"
 #include "worksheet/print_layout.h"
 #include "worksheet/sheet_renderer.h"
+#include "worksheet/single_type_run.h"
 #include "worksheet/standard_sheet.h"
 #include "worksheet/template_sheet.h"
 
@@ -178,7 +179,7 @@ TEST(Paper, RealPrinterPrintsEachSheetOnOnePage) {
   problems::Random random(2025);
   Options options;
   BuiltWorkbook built =
-      build_template_workbook(*problems::grade1::find_template_type("coushifa_A"), options, random);
+      build_single_type(*problems::registry().find("coushifa_A"), options, random);
   ASSERT_TRUE(built.ok()) << built.error;
 
   const auto& chains = *problems::registry().find("in100_lianjia_and_lianjian");

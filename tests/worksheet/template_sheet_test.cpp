@@ -8,23 +8,24 @@
 
 #include "fake_host.h"
 #include "platform/paths.h"
+#include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
 #include "support/test_env.h"
 #include "worksheet/output_files.h"
+#include "worksheet/single_type_run.h"
 
 namespace xingya::worksheet {
 namespace {
 
-using problems::grade1::find_template_type;
-using problems::grade1::TemplateType;
+using problems::TypeEntry;
 using sheet::BorderStyle;
 using sheet::CellRef;
 
-const TemplateType& type(const char* id) { return *find_template_type(id); }
+const TypeEntry& type(const char* id) { return *problems::registry().find(id); }
 
-sheet::Workbook template_of(const TemplateType& t) {
+sheet::Workbook template_of(const TypeEntry& t) {
   return sheet::Workbook::open(
-      to_fs_path(platform::asset(QString::fromUtf8(t.template_file.data()))));
+      to_fs_path(platform::asset(QString::fromStdString(t.template_sheet.file))));
 }
 
 const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
@@ -55,7 +56,7 @@ TEST_F(TemplateSheetTest, WritesPagesInPageOrderAndIgnoresOtherOptions) {
   options.answers = true;
   options.font_size = "字号：大号";
   options.tiankong = true;
-  ASSERT_TRUE(run_template_generator(type("coushifa_A"), options, random, host));
+  ASSERT_TRUE(run_single_type(type("coushifa_A"), options, random, host));
 
   const QString path = output_path(QStringLiteral("凑十法(A)28题"));
   ASSERT_EQ(saved_files(), QStringList{QStringLiteral("凑十法(A)28题.xlsx")});
@@ -119,15 +120,15 @@ TEST_F(TemplateSheetTest, EachTypeKeepsItsLeadItsTemplateAndTheFixedBorderBlock)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const TemplateType& t = type(c.id);
+    const TypeEntry& t = type(c.id);
     options.borders = c.id != std::string("pingshifa");
-    const BuiltWorkbook built = build_template_workbook(t, options, random);
+    const BuiltWorkbook built = build_single_type(t, options, random);
     ASSERT_TRUE(built.ok()) << built.error;
-    EXPECT_EQ(built.file_name, std::string(t.title) + "28题");
+    EXPECT_EQ(built.file_name, t.label + "28题");
     const sheet::Sheet& s = built.workbook.sheet("口算1");
     const sheet::Sheet& blank = built.workbook.sheet("Sheet1");
     EXPECT_EQ(built.workbook.sheet_names(), (std::vector<std::string>{"口算1", "Sheet1"}));
-    EXPECT_EQ(s.value({0, 0}), t.title);
+    EXPECT_EQ(s.value({0, 0}), t.label);
     for (int row = 2; row <= 14; row += 2) {
       for (int col = 0; col < 4; ++col) {
         EXPECT_TRUE(std::regex_match(s.value({row, col}), std::regex(c.pattern)))
@@ -136,7 +137,8 @@ TEST_F(TemplateSheetTest, EachTypeKeepsItsLeadItsTemplateAndTheFixedBorderBlock)
     }
     EXPECT_EQ(s.value({16, 0}), blank.value({16, 0}));  // row 17 is the template's
     for (int col = 1; col < 4; ++col) {
-      EXPECT_DOUBLE_EQ(s.column_width(col), t.fixed_width ? 21.4 : blank.column_width(col));
+      EXPECT_DOUBLE_EQ(s.column_width(col),
+                       t.template_sheet.fixed_width ? 21.4 : blank.column_width(col));
     }
     const auto hair = options.borders ? BorderStyle::Hair : BorderStyle::None;
     for (CellRef ref : {CellRef{2, 0}, CellRef{9, 2}, CellRef{15, 3}}) {
@@ -187,7 +189,7 @@ TEST_F(TemplateSheetTest, RefusesABrokenTemplateAndWritesNothing) {
     SCOPED_TRACE(c.what);
     c.damage();
     host.errors.clear();
-    EXPECT_FALSE(run_template_generator(type("poshifa"), options, random, host));
+    EXPECT_FALSE(run_single_type(type("poshifa"), options, random, host));
     EXPECT_EQ(host.errors, QStringList{QString::fromUtf8(c.message)});
     EXPECT_TRUE(saved_files().isEmpty());
     EXPECT_EQ(host.print_target, "earlier");

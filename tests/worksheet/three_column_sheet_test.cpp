@@ -7,10 +7,12 @@
 
 #include "fake_host.h"
 #include "problems/common/range_value.h"
+#include "problems/common/registry.h"
 #include "problems/grade1/ordering.h"
 #include "spreadsheet/workbook.h"
 #include "support/test_env.h"
 #include "worksheet/output_files.h"
+#include "worksheet/single_type_run.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -23,6 +25,8 @@ const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
   const sheet::Cell* cell = s.cell(ref);
   return cell ? cell->style : kNone;
 }
+
+const problems::TypeEntry& type(const char* id) { return *problems::registry().find(id); }
 
 // Replaces every "( n )" of an answer by the question's blank.
 std::string blanked(std::string answer) {
@@ -76,7 +80,8 @@ TEST_F(ThreeColumnSheetTest, NumberPatternsFillThreeColumnsOf25WithAnswerSheets)
   options.answers = true;
   options.fifty = true;
   options.font_size = "字号：中号";
-  ASSERT_TRUE(run_anguilvtianshuzi(options, random, host)) << host.errors.join("").toStdString();
+  ASSERT_TRUE(run_single_type(type("anguilvtianshuzi"), options, random, host))
+      << host.errors.join("").toStdString();
 
   const QString path = output_path(QStringLiteral("按规律填数字(四种规律)75题"));
   ASSERT_EQ(saved_files(), QStringList{QStringLiteral("按规律填数字(四种规律)75题.xlsx")});
@@ -121,7 +126,7 @@ TEST_F(ThreeColumnSheetTest, OrderingFormHoldsSixtyTwoLineItems) {
   set_range("1", "5");
   options.answers = true;
   options.borders = false;
-  const BuiltWorkbook built = build_andaxiaopailie(options, random);
+  const BuiltWorkbook built = build_single_type(type("andaxiaopailie"), options, random);
   ASSERT_TRUE(built.ok());
   EXPECT_EQ(built.file_name, "按大小排列60题");
   const sheet::Sheet& q = built.workbook.sheet("口算1");
@@ -162,7 +167,7 @@ TEST_F(ThreeColumnSheetTest, OrderingRefusesABadRangeBeforeWriting) {
     SCOPED_TRACE(std::string(a) + ".." + b);
     set_range(a, b);
     host.errors.clear();
-    EXPECT_FALSE(run_andaxiaopailie(options, random, host));
+    EXPECT_FALSE(run_single_type(type("andaxiaopailie"), options, random, host));
     EXPECT_EQ(host.errors, QStringList{QString::fromUtf8(problems::kInputError.data())});
     EXPECT_TRUE(saved_files().isEmpty());
     EXPECT_TRUE(host.print_target.isEmpty());
@@ -171,7 +176,7 @@ TEST_F(ThreeColumnSheetTest, OrderingRefusesABadRangeBeforeWriting) {
     EXPECT_TRUE(host.cues.isEmpty());
   }
   set_range("1", "100");
-  EXPECT_TRUE(run_andaxiaopailie(options, random, host));
+  EXPECT_TRUE(run_single_type(type("andaxiaopailie"), options, random, host));
   EXPECT_EQ(saved_files(), QStringList{QStringLiteral("按大小排列60题.xlsx")});
 }
 

@@ -4,10 +4,11 @@
 
 #include <QDir>
 
-#include "problems/grade1/template_problems.h"
+#include "problems/common/registry.h"
 #include "support/test_env.h"
 #include "worksheet/fake_host.h"
 #include "worksheet/finish.h"
+#include "worksheet/single_type_run.h"
 #include "worksheet/template_sheet.h"
 #include "worksheet/test_pages.h"
 
@@ -54,8 +55,7 @@ TEST(WorksheetReadback, WritesTheWorkbooksToCheck) {
   xingya::test::TempAssetDir assets;
   Options pages = two_pages;
   problems::Random random(15);
-  BuiltWorkbook built =
-      build_template_workbook(*problems::grade1::find_template_type("coushifa_A"), pages, random);
+  BuiltWorkbook built = build_single_type(*problems::registry().find("coushifa_A"), pages, random);
   ASSERT_TRUE(built.ok()) << built.error;
   ASSERT_TRUE(finish_workbook(built.workbook, "template", pages, host));
 

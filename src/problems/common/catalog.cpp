@@ -1,4 +1,7 @@
 #include "problems/common/registry.h"
+#include "problems/grade1/number_patterns.h"
+#include "problems/grade1/ordering.h"
+#include "problems/grade1/template_problems.h"
 #include "problems/grade1/within10.h"
 #include "problems/grade1/within100.h"
 #include "problems/grade1/within20.h"
@@ -16,6 +19,9 @@ const Registry& registry() {
     grade1::register_within10(built);
     grade1::register_within20(built);
     grade1::register_within100(built);
+    grade1::register_template_problems(built);
+    grade1::register_ordering(built);
+    grade1::register_number_patterns(built);
     grade2::register_grade2(built);
     grade3a::register_grade3a(built);
     grade3b::register_grade3b(built);

@@ -13,7 +13,7 @@ bool runs(std::uint64_t mask, std::size_t block) { return block < 64 && (mask >>
 
 std::string check_ranges(const TypeEntry& entry, const Options& options) {
   for (const RangeRule& rule : entry.ranges) {
-    const auto value = parse_range_value(options.range(rule.key));
+    const auto value = rule.parse(options.range(rule.key));
     if (!value || *value < rule.minimum(options) || *value > rule.maximum) {
       return std::string(kInputError);
     }
@@ -27,7 +27,7 @@ DrawOutcome draw(const TypeEntry& entry, std::size_t count, TextMode mode, const
 
   BlockContext block_context{random, options, entry.reads_chu0 && options.chu0 ? 1 : 0, {}};
   for (const RangeRule& rule : entry.ranges) {
-    block_context.ranges.push_back(*parse_range_value(options.range(rule.key)));
+    block_context.ranges.push_back(*rule.parse(options.range(rule.key)));
   }
   const FormContext form_context{mode, options.difficulty, random};
 

@@ -35,6 +35,10 @@ void Registry::add(TypeEntry entry) {
   if (entry.id.empty() || !entry.title) {
     throw std::logic_error("problem type without id or title: " + entry.id);
   }
+  if (entry.layout == SheetLayout::Template && entry.template_sheet.file.empty()) {
+    throw std::logic_error("template type without its template file: " + entry.id);
+  }
+  if (const auto size = fixed_page_size(entry.layout)) entry.per_page = *size;
   // Check every name before storing, so a refused entry leaves the registry as it was.
   if (by_id_.contains(entry.id) || (!entry.label.empty() && by_label_.contains(entry.label))) {
     throw std::logic_error("problem type name registered twice: " + entry.id);

@@ -8,6 +8,13 @@
 //                          (or super_<id>)       draw_variant(); the suffix is the TextMode
 //   list builder           append_<id>           the GUI picks variant_name(entry, mode)
 //
+// A sheet a family needs that no kind writes yet (fraction sheet, vertical calculations, ...):
+// name it in SheetLayout (type_entry.h; with its page size in fixed_page_size() when every page
+// holds the same number), write its page writer in src/worksheet/ (a PageWriter: one page's
+// question sheet and, with 答案, its answer sheet), and fill in its line of sheet_kind() in
+// src/worksheet/sheet_kinds.cpp. The single-type run then draws, names and finishes it like
+// every other kind; entries only set `layout` (and the kind's own data, as template_sheet).
+//
 // Adding a family (grade2, grade3a, ...):
 //   1. In src/problems/<family>/, write the blocks: each draws fresh operands from
 //      BlockContext::random (lower bound BlockContext::floor if the type reads "除 '0'",
@@ -17,9 +24,12 @@
 //   2. Fill one TypeEntry per type: id and label as documented, the title (fixed_title,
 //      range_title, or a function of the options), the blocks in pass order, a selector only
 //      if passes choose their blocks, reads_chu0, a RangeRule per typed bound with the least
-//      value the blocks can satisfy, the layout, and the variant forms. Which text forms a
-//      type uses is the Wording its blocks return: own forms (remainder, compact chains) are
-//      one more function beside two_operand() that words a problem in each TextMode.
+//      value the blocks can satisfy (and its own `parse` if the entry takes other texts), the
+//      layout, and the variant forms. Which text forms a type uses is the Wording its blocks
+//      return: own forms (remainder, compact chains) are one more function beside
+//      two_operand() that words a problem in each TextMode; a sheet that reads no text mode
+//      gets a Wording that ignores it. A kind with a fixed page size (three-column: 75) sets
+//      per_page itself when the entry is added.
 //      A quiz-only variant with other blocks is an entry without label (no button) whose
 //      single_variant_name is the documented name.
 //   3. Expose one `void register_<family>(Registry&)` that adds them, and call it from

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "problems/common/forms.h"
@@ -47,10 +48,36 @@ struct RangeRule {
   // Smallest value with which some draw can pass, under the given options.
   std::function<std::int64_t(const Options&)> minimum = [](const Options&) { return 0; };
   std::int64_t maximum = kRangeMaximum;
+  // How the typed text reads as a number; nothing refuses it. A type whose entry takes other
+  // texts (a sign, say) brings its own reading.
+  std::function<std::optional<std::int64_t>(std::string_view)> parse = parse_range_value;
 };
 
-// The sheet the single-type frame writes. Families with other sheets add their kind here.
-enum class SheetLayout { Standard };
+// The sheet a type's single-type run writes. Each kind has one page writer in the worksheet
+// layer (sheet_kind()); a kind listed here without one yet refuses its runs as not provided.
+enum class SheetLayout {
+  Standard,             // four columns of 100; "50 题" trims the page to 50
+  ThreeColumn,          // three columns of 25 items
+  ThreeColumnOrdering,  // three columns of 20 two-line items on taller rows
+  Template,             // 28 problems on copies of a template workbook's sheet
+  Fraction,             // 56 fraction problems
+  Vertical35,           // vertical calculations, 35 per page
+  Vertical30,           // vertical calculations, 30 per page
+  TwoColumn,            // two columns of length and money items
+  TwentyFour,           // twenty-four points
+};
+
+// The items on every page of a kind that holds a fixed number; that number, not `tishu`, then
+// goes into the file name and the status line. Nothing for kinds whose types set their own.
+std::optional<std::size_t> fixed_page_size(SheetLayout layout);
+
+// Where a template kind's pages come from: copies of the sheet "Sheet1" of a workbook in the
+// asset folder, whose drawings the problems must line up with.
+struct TemplateSheet {
+  std::string file;          // e.g. "凑十法(A).xlsx"
+  std::string lead;          // blanks before every problem, to sit under the drawing
+  bool fixed_width = false;  // columns A to D get the fixed template width
+};
 
 // The mixed-sheet variants of a type: four (super_<id>_1 .. _4, one per text mode), a single
 // one that writes the type's only form (super_<id>), or none (no mixed-sheet form).
@@ -74,7 +101,10 @@ struct TypeEntry {
   bool log_names_mode = true;
   // The file name's stem when it is not the title (a title with "<" or ">").
   TitleFunction file_stem;
-  std::size_t per_page = 100;  // problems drawn per page by the single-type frame
+  // Problems drawn per page by the single-type frame. The registry sets it for a kind with a
+  // fixed page size.
+  std::size_t per_page = 100;
+  TemplateSheet template_sheet;  // read by SheetLayout::Template only
 };
 
 // The title a list log line names the entry by.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "problems/common/forms.h"
 
@@ -52,23 +53,38 @@ std::vector<bool> draw_blanks(std::size_t length, Random& random) {
   return blank;
 }
 
+// The run's terms with their blanks drawn: the question shows "(   )", the answer "( n )".
+ProblemPair pattern_pair(const std::vector<std::int64_t>& terms, Random& random) {
+  const std::vector<bool> blank = draw_blanks(terms.size(), random);
+  ProblemPair pair;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (i > 0) {
+      pair.question += "、";
+      pair.answer += "、";
+    }
+    const std::string term = std::to_string(terms[i]);
+    pair.question += blank[i] ? std::string(kBlank) : term;
+    pair.answer += blank[i] ? filled(terms[i]) : term;
+  }
+  return pair;
+}
+
+// One attempt of the frame: a run whose ends fall 3 to 5 apart, else nothing. The blanks are
+// the wording's draws, made only for a kept run.
+std::optional<Wording> number_pattern(BlockContext& c) {
+  auto terms = draw_run(c.random);
+  if (!terms) return std::nullopt;
+  return [terms = std::move(*terms)](const FormContext& form) {
+    return pattern_pair(terms, form.random);
+  };
+}
+
 }  // namespace
 
 ProblemPair number_pattern_pair(Random& random) {
   std::optional<std::vector<std::int64_t>> terms;
   while (!terms) terms = draw_run(random);
-  const std::vector<bool> blank = draw_blanks(terms->size(), random);
-  ProblemPair pair;
-  for (std::size_t i = 0; i < terms->size(); ++i) {
-    if (i > 0) {
-      pair.question += "、";
-      pair.answer += "、";
-    }
-    const std::string term = std::to_string((*terms)[i]);
-    pair.question += blank[i] ? std::string(kBlank) : term;
-    pair.answer += blank[i] ? filled((*terms)[i]) : term;
-  }
-  return pair;
+  return pattern_pair(*terms, random);
 }
 
 std::vector<ProblemPair> draw_number_patterns(std::size_t count, Random& random) {
@@ -76,6 +92,17 @@ std::vector<ProblemPair> draw_number_patterns(std::size_t count, Random& random)
   items.reserve(count);
   while (items.size() < count) items.push_back(number_pattern_pair(random));
   return items;
+}
+
+void register_number_patterns(Registry& registry) {
+  TypeEntry e;
+  e.id = "anguilvtianshuzi";
+  e.label = "按规律填数字";
+  e.title = fixed_title(std::string(kNumberPatternTitle));
+  e.blocks = {number_pattern};
+  e.layout = SheetLayout::ThreeColumn;
+  e.variants = VariantForms::None;
+  registry.add(std::move(e));
 }
 
 }  // namespace xingya::problems::grade1

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace xingya::problems::grade1 {
 namespace {
@@ -15,7 +16,18 @@ std::size_t utf8_length(std::string_view text) {
   }));
 }
 
-std::optional<std::int64_t> read_integer(std::string_view text) {
+std::string join(const std::vector<std::int64_t>& numbers, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) out.append(separator);
+    out.append(std::to_string(numbers[i]));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> read_ordering_value(std::string_view text) {
   if (utf8_length(text) > kMaxEntryChars) return std::nullopt;
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
@@ -35,21 +47,10 @@ std::optional<std::int64_t> read_integer(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string join(const std::vector<std::int64_t>& numbers, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) out.append(separator);
-    out.append(std::to_string(numbers[i]));
-  }
-  return out;
-}
-
-}  // namespace
-
 std::optional<OrderingRange> read_ordering_range(std::string_view low_text,
                                                  std::string_view high_text) {
-  const auto low = read_integer(low_text);
-  const auto high = read_integer(high_text);
+  const auto low = read_ordering_value(low_text);
+  const auto high = read_ordering_value(high_text);
   if (!low || !high || *high - *low < 4) return std::nullopt;
   return OrderingRange{*low, *high};
 }
@@ -80,6 +81,34 @@ std::vector<ProblemPair> draw_ordering(const OrderingRange& range, std::size_t c
   items.reserve(count);
   while (items.size() < count) items.push_back(ordering_pair(range, random));
   return items;
+}
+
+void register_ordering(Registry& registry) {
+  RangeRule low{std::string(kOrderingKeyA), std::string(kOrderingPresetA)};
+  low.parse = read_ordering_value;
+  // Three characters hold no number below -99.
+  low.minimum = [](const Options&) { return std::int64_t{-99}; };
+  RangeRule high{std::string(kOrderingKeyB), std::string(kOrderingPresetB)};
+  high.parse = read_ordering_value;
+  // Five distinct numbers need a range at least four wide.
+  high.minimum = [](const Options& options) {
+    return read_ordering_value(options.range(std::string(kOrderingKeyA))).value_or(0) +
+           static_cast<std::int64_t>(kOrderingNumbers) - 1;
+  };
+
+  TypeEntry e;
+  e.id = "andaxiaopailie";
+  e.label = "按大小排列";
+  e.title = fixed_title(std::string(kOrderingTitle));
+  e.blocks = {[](BlockContext& c) -> std::optional<Wording> {
+    // Every draw is kept: the five numbers are drawn until they differ.
+    const ProblemPair pair = ordering_pair({c.range(0), c.range(1)}, c.random);
+    return [pair](const FormContext&) { return pair; };
+  }};
+  e.ranges = {std::move(low), std::move(high)};
+  e.layout = SheetLayout::ThreeColumnOrdering;
+  e.variants = VariantForms::None;
+  registry.add(std::move(e));
 }
 
 }  // namespace xingya::problems::grade1

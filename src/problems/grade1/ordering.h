@@ -10,12 +10,12 @@
 #include "problems/common/options.h"
 #include "problems/common/problem_pair.h"
 #include "problems/common/random.h"
+#include "problems/common/registry.h"
 
 namespace xingya::problems::grade1 {
 
 // 按大小排列: five numbers of a typed range, to be written in ascending order.
 inline constexpr std::string_view kOrderingTitle = "按大小排列";
-inline constexpr std::size_t kOrderingItems = 60;
 inline constexpr std::size_t kOrderingNumbers = 5;
 inline constexpr std::string_view kOrderingKeyA = "number_a_andaxiaopailie";
 inline constexpr std::string_view kOrderingKeyB = "number_b_andaxiaopailie";
@@ -29,6 +29,10 @@ struct OrderingRange {
   std::int64_t low = 0;
   std::int64_t high = 0;
 };
+
+// One entry text as typed: at most three characters, a decimal integer with blanks around it
+// and a sign allowed.
+std::optional<std::int64_t> read_ordering_value(std::string_view text);
 
 // The two entry texts as typed. Accepted when each is at most three characters and reads as a
 // decimal integer (blanks around it and a sign allowed), and high - low >= 4, so the range
@@ -45,5 +49,9 @@ ProblemPair ordering_pair(const OrderingRange& range, Random& random);
 
 std::vector<ProblemPair> draw_ordering(const OrderingRange& range, std::size_t count,
                                        Random& random);
+
+// The type 按大小排列 (andaxiaopailie) on the ordering form of the three-column sheet, with its
+// two range values read as above; it reads no text mode and has no mixed-sheet form.
+void register_ordering(Registry& registry);
 
 }  // namespace xingya::problems::grade1

@@ -1,0 +1,32 @@
+#include "worksheet/sheet_kinds.h"
+
+#include "worksheet/standard_sheet.h"
+#include "worksheet/template_sheet.h"
+#include "worksheet/three_column_sheet.h"
+
+namespace xingya::worksheet {
+
+BuiltWorkbook start_new_workbook(const problems::TypeEntry&) { return {new_workbook(), {}, {}}; }
+
+SheetKind sheet_kind(problems::SheetLayout layout) {
+  using problems::SheetLayout;
+  switch (layout) {
+    case SheetLayout::Standard:
+      return {.write_page = write_standard_page, .trims_to_fifty = true};
+    case SheetLayout::ThreeColumn:
+      return {.write_page = write_three_column_page};
+    case SheetLayout::ThreeColumnOrdering:
+      return {.write_page = write_ordering_page};
+    case SheetLayout::Template:
+      return {.write_page = write_template_page, .start = open_template_workbook};
+    case SheetLayout::Fraction:
+    case SheetLayout::Vertical35:
+    case SheetLayout::Vertical30:
+    case SheetLayout::TwoColumn:
+    case SheetLayout::TwentyFour:
+      break;
+  }
+  return {};
+}
+
+}  // namespace xingya::worksheet

@@ -1,0 +1,100 @@
+#include "worksheet/sheet_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "fake_host.h"
+#include "problems/common/registry.h"
+#include "spreadsheet/workbook.h"
+#include "support/test_env.h"
+#include "worksheet/output_files.h"
+#include "worksheet/single_type_run.h"
+
+namespace xingya::worksheet {
+namespace {
+
+using problems::SheetLayout;
+using problems::TypeEntry;
+
+// A type of a family still to come: numbered items, so every cell shows which item it holds.
+TypeEntry numbered(std::string id, SheetLayout layout) {
+  TypeEntry entry;
+  entry.id = std::move(id);
+  entry.title = problems::fixed_title("换算");
+  entry.layout = layout;
+  entry.variants = problems::VariantForms::None;
+  auto counter = std::make_shared<int>(0);
+  entry.blocks = {[counter](problems::BlockContext&) -> std::optional<problems::Wording> {
+    const std::string n = std::to_string(++*counter);
+    return [n](const problems::FormContext&) { return problems::ProblemPair{"q" + n, "a" + n}; };
+  }};
+  return entry;
+}
+
+class SheetKindsTest : public ::testing::Test {
+ protected:
+  QStringList saved_files() const {
+    return QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+  }
+
+  xingya::test::TempAssetDir assets;
+  xingya::test::TempOutputDir out;
+  test::FakeHost host;
+  problems::Random random{5};
+  Options options;
+};
+
+// Registered with the three-column kind and nothing else, a type draws 75 items per page, says
+// 75 in its file name and status line, and keeps them all while "50 题" is ticked.
+TEST_F(SheetKindsTest, AThreeColumnTypeHolds75ItemsWhatever50Says) {
+  problems::Registry local;
+  local.add(numbered("g_kg_test", SheetLayout::ThreeColumn));
+  const TypeEntry& entry = *local.find("g_kg_test");
+  EXPECT_EQ(entry.per_page, 75u);
+  options.fifty = true;
+  options.answers = true;
+  options.pages = 2;
+  ASSERT_TRUE(run_single_type(entry, options, random, host)) << host.errors.join("").toStdString();
+
+  const QString path = output_path(QStringLiteral("换算75题"));
+  ASSERT_EQ(saved_files(), QStringList{QStringLiteral("换算75题.xlsx")});
+  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
+  EXPECT_EQ(book.sheet_names(),
+            (std::vector<std::string>{"口算2_答案", "口算2", "口算1_答案", "口算1"}));
+  for (int page = 1; page <= 2; ++page) {
+    const sheet::Sheet& q = book.sheet("口算" + std::to_string(page));
+    const sheet::Sheet& a = book.sheet("口算" + std::to_string(page) + "_答案");
+    EXPECT_EQ(q.used_range(), sheet::Range("A1:C27"));
+    const int first = (page - 1) * 75;
+    for (int i = 0; i < 75; ++i) {
+      const sheet::CellRef ref{2 + i % 25, i / 25};
+      EXPECT_EQ(q.value(ref), "q" + std::to_string(first + i + 1));
+      EXPECT_EQ(a.value(ref), "a" + std::to_string(first + i + 1));
+    }
+  }
+}
+
+// A kind declared for a later family but without its page writer says so and writes nothing;
+// the standard kind, by contrast, names its file by `tishu`.
+TEST_F(SheetKindsTest, AKindWithoutWriterIsNotProvidedAndTheStandardKindSaysTishu) {
+  problems::Registry local;
+  local.add(numbered("fraction_test", SheetLayout::Fraction));
+  local.add(numbered("standard_test", SheetLayout::Standard));
+  EXPECT_EQ(local.find("fraction_test")->per_page, 56u);
+
+  EXPECT_FALSE(run_single_type(*local.find("fraction_test"), options, random, host));
+  EXPECT_EQ(host.status, QStringList{QString::fromUtf8(kNotProvided)});
+  EXPECT_TRUE(host.errors.isEmpty());
+  EXPECT_TRUE(saved_files().isEmpty());
+
+  options.fifty = true;
+  const BuiltWorkbook built = build_single_type(*local.find("standard_test"), options, random);
+  ASSERT_TRUE(built.ok());
+  EXPECT_EQ(built.file_name, "换算50题");
+  EXPECT_TRUE(built.workbook.sheet("口算1").value({20, 3}).empty());  // trimmed
+}
+
+}  // namespace
+}  // namespace xingya::worksheet
