@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Ninja).
+# Configures and builds into build/ (Ninja), or into the folder given first, with any further
+# CMake arguments (scripts/build.sh build-asan -DXINGYA_SANITIZE=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+dir=${1:-build}
+if [ $# -gt 0 ]; then shift; fi
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$dir"

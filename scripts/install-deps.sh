@@ -8,7 +8,7 @@ packages=(
   libxlsxwriter-dev libzip-dev libpugixml-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev
   libcups2-dev
-  fonts-noto-cjk fonts-crosextra-carlito
+  fonts-noto-cjk fonts-crosextra-carlito qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-openpyxl
   cups printer-driver-cups-pdf poppler-utils

@@ -4,9 +4,11 @@
 #include "app/app.h"
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
+  xingya::platform::install_qt_translations();
   // Relative paths (the asset folder 系统文件) resolve from the program's own folder.
   QDir::setCurrent(QCoreApplication::applicationDirPath());
 

@@ -48,6 +48,14 @@ bool App::start() {
   if (!check_pictures()) return false;
 
   const bool first_run = !QFileInfo::exists(marker_path());
+  // An unreadable file is never overwritten (not even by a first run's reset): the user's
+  // settings may still be in it. The defaults serve this run, and the user hears of it once.
+  if (settings_.state() == SettingsFileState::Unreadable) {
+    services_.messages->warning(
+        QStringLiteral("警告提示"),
+        QStringLiteral("无法读取设置文件“%1”，本次使用默认设置，更改的设置不会保存。")
+            .arg(QDir::toNativeSeparators(settings_.path())));
+  }
   if (first_run) settings_.write_defaults();
 
   bool repaired = false;

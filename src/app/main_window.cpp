@@ -71,6 +71,20 @@ constexpr ToolbarPicture kToolbar[] = {
     {"daili", 585, 130, "daili_button.png"},
 };
 
+int toolbar_x(std::string_view action) {
+  for (const ToolbarPicture& p : kToolbar)
+    if (action == p.action) return p.x;
+  return 0;
+}
+
+// Qt's choice boxes have a wider arrow and padding than the toolkit the places were made for:
+// slimmer ones keep the longest value whole in the room before the control on the right.
+void fit_choice_box(QComboBox* box, int chars, int room) {
+  box->setStyleSheet(QStringLiteral(
+      "QComboBox { padding: 1px 2px 1px 3px; } QComboBox::drop-down { width: 14px; }"));
+  box->setFixedWidth(std::min(chars * char_width(box->font()) + 22, room));
+}
+
 QString status_start_text() {
   return QStringLiteral("版本：") + kBanbeng +
          QStringLiteral("     混合出题·竖式计算·一键打印·多张打印·答案功能·自动生成Excel\n") +
@@ -210,8 +224,8 @@ void MainWindow::build_options(const MainWindowSetup& setup) {
   zihao_->setCompleter(nullptr);
   zihao_->addItems({kStandardFont, QStringLiteral("字号：中号"), QStringLiteral("字号：大号")});
   zihao_->setCursor(Qt::PointingHandCursor);
-  zihao_->setFixedWidth(9 * char_width(zihao_->font()) + 22);
   place(zihao_, 495, 131);
+  fit_choice_box(zihao_, 9, toolbar_x("daili") - zihao_->x());
   connect(zihao_, &QComboBox::activated, this, &MainWindow::on_font_size_chosen);
 
   pages_ = new QButtonGroup(this);
@@ -262,8 +276,8 @@ void MainWindow::build_options(const MainWindowSetup& setup) {
   nandu_->setObjectName(QStringLiteral("tian_yunsuanfunandu_xialakuang"));
   nandu_->addItems({QStringLiteral("运算符难度：低"), QStringLiteral("运算符难度：高")});
   nandu_->setCursor(Qt::PointingHandCursor);
-  nandu_->setFixedWidth(12 * char_width(nandu_->font()) + 24);
   place(nandu_, 803, 59);
+  fit_choice_box(nandu_, 12, shushi_->x() - nandu_->x());
 
   per_type_ = new QButtonGroup(this);
   const std::pair<int, int> counts[] = {{5, 820},  {10, 866},  {20, 918},

@@ -36,11 +36,12 @@ bool refuse_empty_list(App& app) {
 
 QString log_line(const App& app, const problems::TypeEntry& entry, const Options& options) {
   const AppState& state = app.state();
+  const bool with_mode = entry.list_log == problems::ListLog::WithMode;
   QString line = QStringLiteral("已添加：") +
                  QString::fromStdString(problems::logged_title(entry, options)) + QLatin1Char('_');
-  if (entry.log_names_mode) line += state.shuxing + QLatin1Char('_');
+  if (with_mode) line += state.shuxing + QLatin1Char('_');
   line += QString::number(state.chaojichuti_number) + QStringLiteral("题");
-  if (!entry.ranges.empty()) line += kRangeNote;
+  if (entry.list_log != problems::ListLog::CountOnly && !entry.ranges.empty()) line += kRangeNote;
   return line;
 }
 

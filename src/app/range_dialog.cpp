@@ -9,7 +9,10 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/app_writer_host.h"
 #include "app/mixed_list.h"
+#include "problems/common/frames.h"
+#include "problems/common/registry.h"
 
 namespace xingya::app {
 namespace {
@@ -277,6 +280,14 @@ void RangeDialog::confirm() {
   if (kind_ == DialogKind::Plain) {
     if (commands_.run_single) commands_.run_single(spec_.command);
     return;
+  }
+  // The twin refuses what the plain dialog refuses, so no entry is listed that only the
+  // assembler would turn down.
+  if (const problems::TypeEntry* entry = problems::registry().find(spec_.command)) {
+    if (const std::string error = problems::check_ranges(*entry, app_.options()); !error.empty()) {
+      AppWriterHost(app_).show_error(QString::fromStdString(error));
+      return;
+    }
   }
   const auto& ranges = app_.state().ranges;
   const auto value = ranges.find(spec_.entries[0].key);

@@ -1,6 +1,7 @@
 #include "app/settings_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 
@@ -152,6 +153,29 @@ void write_value(std::string& out, const Json& v) {
   }
 }
 
+// Nesting depth of the JSON text, found before parsing so a hostile file costs no recursion.
+bool nested_too_deep(const QByteArray& text) {
+  int depth = 0;
+  bool in_string = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxSettingsDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 const std::vector<std::pair<std::string, Json>>& settings_defaults() {
@@ -210,13 +234,36 @@ LayoutMeasures layout_from(const Json& object) {
   return layout;
 }
 
-std::optional<Json> SettingsStore::read() const {
+std::optional<Json> SettingsStore::read(SettingsFileState* state) const {
+  SettingsFileState ignored;
+  SettingsFileState& out = state ? *state : ignored;
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.exists()) {
+    out = SettingsFileState::Missing;
+    return std::nullopt;
+  }
+  // A folder opens on Linux but reads nothing; it is no file we could read.
+  if (QFileInfo(path_).isDir() || !file.open(QIODevice::ReadOnly)) {
+    out = SettingsFileState::Unreadable;
+    return std::nullopt;
+  }
   const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    out = SettingsFileState::Unreadable;
+    return std::nullopt;
+  }
+  out = SettingsFileState::Broken;
+  if (nested_too_deep(bytes)) return std::nullopt;
   Json object = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
   if (!object.is_object()) return std::nullopt;
+  out = SettingsFileState::Ok;
   return object;
+}
+
+SettingsFileState SettingsStore::state() const {
+  SettingsFileState state;
+  read(&state);
+  return state;
 }
 
 Json SettingsStore::load(bool* repaired) const {
@@ -238,6 +285,7 @@ Json SettingsStore::load(bool* repaired) const {
 }
 
 bool SettingsStore::write(const Json& object) const {
+  if (state() == SettingsFileState::Unreadable) return false;
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const std::string text = write_settings_json(object);

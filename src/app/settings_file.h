@@ -34,6 +34,18 @@ const std::string* layout_field(const LayoutMeasures& layout, std::string_view k
 // escape, no final line break. Keys stay in the order the object holds them.
 std::string write_settings_json(const Json& value);
 
+// Deepest nesting of arrays and objects a settings file may hold. The file is flat; a deeper one
+// is treated as broken, since copying or writing it back would recurse that deep.
+inline constexpr int kMaxSettingsDepth = 16;
+
+// How the settings file read.
+enum class SettingsFileState {
+  Ok,
+  Missing,
+  Broken,      // no JSON object (or nested too deep): mended from the defaults
+  Unreadable,  // it exists but cannot be read: left alone, never overwritten
+};
+
 // The settings file, read and rewritten whole on every change; nothing is cached.
 class SettingsStore {
  public:
@@ -41,12 +53,14 @@ class SettingsStore {
 
   const QString& path() const { return path_; }
 
-  // The object in the file; nullopt when it is missing, unreadable or not a JSON object.
-  std::optional<Json> read() const;
+  // The object in the file; nullopt when it is missing, unreadable or broken (*state says which).
+  std::optional<Json> read(SettingsFileState* state = nullptr) const;
+  SettingsFileState state() const;
   // The file's object with the default put in for every key that is missing or has a value of
   // the wrong kind; *repaired tells whether anything was put in.
   Json load(bool* repaired = nullptr) const;
-  // Writes atomically; false when the file could not be written.
+  // Writes atomically; false when the file could not be written, or when it exists but cannot be
+  // read (overwriting it would lose settings the user still has).
   bool write(const Json& object) const;
   bool write_defaults() const { return write(default_settings()); }
   // Reads the whole object, sets one key and writes it all back.

@@ -17,6 +17,10 @@ QString env_dir(const char* name) {
 
 QString output_dir() {
   if (const QString dir = env_dir("XINGYA_OUTPUT_DIR"); !dir.isEmpty()) return dir;
+  return default_output_dir();
+}
+
+QString default_output_dir() {
 #ifdef Q_OS_WIN
   return QStringLiteral("C:/数学题");
 #else

@@ -23,6 +23,12 @@ namespace {
 
 constexpr unsigned kXmlParse = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
+// Workbooks this program writes or prints hold a few MB at most. A part larger than this, or
+// more cell text than that in all, is refused before it is read into memory: a small file can
+// claim (or inflate to) gigabytes, and one long shared string can be used by every cell.
+constexpr std::uint64_t kMaxPartBytes = 32ull << 20;
+constexpr std::uint64_t kMaxCellTextBytes = 64ull << 20;
+
 // --- small XML helpers: element names may carry any namespace prefix ---
 
 std::string_view local_name(const char* name) {
@@ -299,6 +305,15 @@ class XlsxLoader {
     throw Error("无法打开文件“" + file_.string() + "”：不是有效的工作簿");
   }
 
+  // Thrown as it is through the steps that turn the model's own refusals into corrupt().
+  struct TooLarge : Error {
+    using Error::Error;
+  };
+
+  [[noreturn]] void too_large() const {
+    throw TooLarge("无法打开文件“" + file_.string() + "”：工作簿过大");
+  }
+
   void open_zip() {
     int code = 0;
     zip_.reset(zip_open(file_.c_str(), ZIP_RDONLY, &code));
@@ -316,6 +331,7 @@ class XlsxLoader {
     if (zip_stat(zip_.get(), name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
       return std::nullopt;
     }
+    if (st.size > kMaxPartBytes) too_large();
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen(zip_.get(), name.c_str(), 0),
                                                         zip_fclose);
     if (!f) corrupt();
@@ -449,6 +465,8 @@ class XlsxLoader {
     pugi::xml_node root = doc.document_element();
     try {
       read_sheet(root, *sheet);
+    } catch (const TooLarge&) {
+      throw;
     } catch (const Error&) {
       corrupt();
     }
@@ -541,6 +559,8 @@ class XlsxLoader {
       cell.is_number = !cell.value.empty();
     }
     if (cell.empty()) return;
+    cell_text_bytes_ += cell.value.size();
+    if (cell_text_bytes_ > kMaxCellTextBytes) too_large();
     sheet.cells_[at] = std::move(cell);
   }
 
@@ -548,6 +568,7 @@ class XlsxLoader {
   std::unique_ptr<zip_t, ZipCloser> zip_;
   std::vector<std::string> shared_strings_;
   std::vector<CellStyle> styles_;
+  std::uint64_t cell_text_bytes_ = 0;
 };
 
 Workbook read_xlsx(const std::filesystem::path& path) {
@@ -561,7 +582,14 @@ Workbook read_xlsx(const std::filesystem::path& path) {
     }
     file = path;
   }
-  return XlsxLoader(file).load();
+  try {
+    return XlsxLoader(file).load();
+  } catch (const Error&) {
+    throw;
+  } catch (const std::exception&) {
+    // Out of memory or a size no string can hold: still only a workbook that cannot be opened.
+    throw Error("无法打开文件“" + file.string() + "”：工作簿过大或已损坏");
+  }
 }
 
 }  // namespace xingya::sheet

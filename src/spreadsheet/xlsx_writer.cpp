@@ -1,6 +1,7 @@
 #include "spreadsheet/xlsx_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -9,8 +10,10 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
@@ -24,23 +27,72 @@ constexpr uint8_t kPaperA4 = 9;
   throw Error("无法保存文件“" + file.string() + "”：" + why);
 }
 
+// The common causes in the user's words; the system's own text only for the rare rest.
+std::optional<std::string> known_reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "没有写入权限";
+    case ENOENT:
+    case ENOTDIR:
+      return "文件夹不存在";
+    case ENAMETOOLONG:
+      return "文件名太长";
+    case ENOSPC:
+    case EDQUOT:
+      return "磁盘空间不足";
+    case EISDIR:
+      return "已有同名的文件夹";
+    default:
+      return std::nullopt;
+  }
+}
+
+[[noreturn]] void save_failed(const std::filesystem::path& file, int error) {
+  save_failed(file, known_reason(error).value_or(std::strerror(error)));
+}
+
+// Temporaries are named ".xingya-save-<pid>-<n>.tmp": short whatever the target's name (a name
+// that fits the folder always has room for its temporary), and carrying the saving process, so a
+// temporary left by a process that was killed is known as stale while other saves go on.
+constexpr std::string_view kTempPrefix = ".xingya-save-";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// The process id in one of our temporaries' names; nullopt for any other name.
+std::optional<pid_t> temp_owner(std::string_view name) {
+  if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return std::nullopt;
+  name.remove_prefix(kTempPrefix.size());
+  name.remove_suffix(kTempSuffix.size());
+  const auto dash = name.find('-');
+  if (dash == std::string_view::npos || dash + 1 == name.size()) return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + dash, pid);
+  if (ec != std::errc() || end != name.data() + dash || pid <= 0) return std::nullopt;
+  for (char c : name.substr(dash + 1))
+    if (c < '0' || c > '9') return std::nullopt;
+  return pid;
+}
+
+bool process_alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 // A fresh, empty file beside the target, removed again unless the save succeeds. Made with
 // O_EXCL so an existing file is never reused and the umask gives it normal permissions.
 class TempFile {
  public:
   explicit TempFile(const std::filesystem::path& target) : target_(target) {
     std::random_device seed;
+    const std::string prefix = std::string(kTempPrefix) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::filesystem::path candidate = target;
-      candidate.replace_filename("." + target.filename().string() + "." + std::to_string(seed()) +
-                                 ".tmp");
+      candidate.replace_filename(prefix + std::to_string(seed()) + std::string(kTempSuffix));
       int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         ::close(fd);
         path_ = candidate;
         return;
       }
-      if (errno != EEXIST) save_failed(target, std::strerror(errno));
+      if (errno != EEXIST) save_failed(target, errno);
     }
     save_failed(target, "无法创建临时文件");
   }
@@ -56,12 +108,12 @@ class TempFile {
   void commit() {
     int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
-      std::string why = std::strerror(errno);
+      const int error = errno;
       if (fd >= 0) ::close(fd);
-      save_failed(target_, why);
+      save_failed(target_, error);
     }
     ::close(fd);
-    if (::rename(path_.c_str(), target_.c_str()) != 0) save_failed(target_, std::strerror(errno));
+    if (::rename(path_.c_str(), target_.c_str()) != 0) save_failed(target_, errno);
     path_.clear();
   }
 
@@ -236,7 +288,17 @@ lxw_worksheet* write_sheet(lxw_workbook* wb, FormatCache& formats, const Sheet& 
 
 }  // namespace
 
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const auto owner = temp_owner(it->path().filename().native());
+    if (owner && !process_alive(*owner)) std::filesystem::remove(it->path(), ec);
+  }
+}
+
 void write_xlsx(const Workbook& workbook, const std::filesystem::path& file) {
+  remove_stale_temporaries(file.parent_path().empty() ? "." : file.parent_path());
   TempFile temp(file);
   lxw_workbook_options options{};
   WorkbookPtr wb(workbook_new_opt(temp.path().c_str(), &options));
@@ -246,8 +308,13 @@ void write_xlsx(const Workbook& workbook, const std::filesystem::path& file) {
     lxw_worksheet* ws = write_sheet(wb.get(), formats, workbook.sheet(i), file);
     if (i == workbook.active_index()) worksheet_activate(ws);
   }
-  // workbook_close frees the workbook whatever it returns.
-  check(workbook_close(wb.release()), file);
+  // workbook_close frees the workbook whatever it returns. A failing file operation inside it
+  // leaves its cause in errno; the library's own text is the last resort.
+  errno = 0;
+  const lxw_error closed = workbook_close(wb.release());
+  if (closed != LXW_NO_ERROR) {
+    save_failed(file, known_reason(errno).value_or(lxw_strerror(closed)));
+  }
   temp.commit();
 }
 

@@ -44,7 +44,11 @@ ExchangeFiles::Lines take_lines(const QString& path) {
   }
   const QString text = decoder.decode(file.readAll());
   file.close();
-  file.remove();
+  // Lines left in the file would be read again with the next sheet's.
+  if (!file.remove()) {
+    out.ok = false;
+    return out;
+  }
   QStringList pieces = text.split(QLatin1Char('\n'));
   // The last line end closes the last line; it does not open an empty one.
   if (!pieces.isEmpty() && pieces.back().isEmpty()) pieces.pop_back();
@@ -81,9 +85,15 @@ ExchangeFiles::Lines ExchangeFiles::take_questions() const { return take_lines(q
 
 ExchangeFiles::Lines ExchangeFiles::take_answers() const { return take_lines(answer_path()); }
 
-void ExchangeFiles::remove() const {
-  QFile::remove(question_path());
-  QFile::remove(answer_path());
+namespace {
+
+bool remove_file(const QString& path) { return QFile::remove(path) || !QFile::exists(path); }
+
+}  // namespace
+
+bool ExchangeFiles::remove() const {
+  const bool questions = remove_file(question_path());
+  return remove_file(answer_path()) && questions;
 }
 
 std::string run_variant(const std::string& name, const Options& options, problems::Random& random,

@@ -30,13 +30,14 @@ class ExchangeFiles {
   // deleted afterwards. A missing file reads as no lines.
   struct Lines {
     std::vector<std::string> lines;
-    bool ok = true;  // false when the file exists but cannot be read
+    bool ok = true;  // false when the file exists but cannot be read or deleted
   };
   Lines take_questions() const;
   Lines take_answers() const;
 
-  // Deletes both files, so leftovers of a failed run never reach a sheet.
-  void remove() const;
+  // Deletes both files, so leftovers of a failed run never reach a sheet. False when a file is
+  // still there afterwards: its lines would reach the next sheet.
+  bool remove() const;
 
  private:
   QString folder_;

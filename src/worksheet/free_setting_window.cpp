@@ -99,15 +99,6 @@ QPushButton* make_image_button(QWidget* parent, const QString& name, const QStri
 
 std::string to_std(const QString& text) { return text.toUtf8().toStdString(); }
 
-// Operands that are drawn on every attempt: those with both entries filled.
-int filled_operands(const problems::FreeSettingInput& input) {
-  int filled = 0;
-  for (const auto& range : input.operands) {
-    if (!range.low.empty() && !range.high.empty()) ++filled;
-  }
-  return filled;
-}
-
 }  // namespace
 
 FreeSettingWindow::FreeSettingWindow(Hooks hooks, WriterHost& host, platform::Messages& messages,
@@ -314,23 +305,19 @@ void FreeSettingWindow::chuti() {
 // budget ends the run: the same ranges would only spend it again on every page.
 std::vector<std::vector<problems::ProblemPair>> FreeSettingWindow::draw_pages(
     const problems::FreeSettingInput& in, const Options& options) {
-  long long draws = 0;
-  const problems::UniformInt uniform = [this, &draws](long long lo, long long hi) {
-    ++draws;
+  const problems::UniformInt uniform = [this](long long lo, long long hi) {
     return static_cast<long long>(random_.uniform(lo, hi));
   };
-  const long long per_attempt = std::max(1, filled_operands(in));
 
   std::vector<std::vector<problems::ProblemPair>> pages;
   for (int page = 0; page < options.pages; ++page) {
-    draws = 0;
     problems::FreeSettingSheet sheet = problems::draw_free_setting(in, uniform);
     if (sheet.ok()) {
       pages.push_back(std::move(sheet.problems));
       continue;
     }
     setting_error();
-    if (draws / per_attempt >= problems::kFreeSettingMaxMisses) break;
+    if (sheet.out_of_attempts) break;
   }
   return pages;
 }

@@ -65,7 +65,9 @@ std::string check_entries(const std::vector<std::string>& list, const Options& o
     const auto variant = problems::registry().find_variant(name);
     if (!variant) return "未知题型：" + name;
     if (std::string error = problems::check_ranges(*variant->entry, options); !error.empty()) {
-      return error;
+      // The list may hold many types: say which one's range value is refused.
+      const problems::TypeEntry& entry = *variant->entry;
+      return entry.label.empty() ? error : "“" + entry.label + "”：" + error;
     }
   }
   return {};
@@ -116,7 +118,7 @@ std::string check_mixed_run(const std::vector<std::string>& list, const Options&
 MixedPagesOutcome draw_mixed_pages(const std::vector<std::string>& list, const Options& options,
                                    problems::Random& random, const ExchangeFiles& files) {
   // Lines a failed run left behind belong to no sheet of this one.
-  files.remove();
+  if (!files.remove()) return {{}, kExchangeWriteError};
   if (std::string error = check_mixed_run(list, options); !error.empty()) return {{}, error};
   MixedPagesOutcome out;
   for (int page = 0; page < options.pages; ++page) {

@@ -1,5 +1,6 @@
 #include "worksheet/output_files.h"
 
+#include <QDir>
 #include <string>
 
 #include "platform/paths.h"
@@ -40,10 +41,15 @@ QString output_path(const QString& file_name) {
 
 QString saved_status_line(const QString& path) {
 #ifdef Q_OS_WIN
-  const QString where = QStringLiteral(" (保存在C盘数学题文件夹内)");
+  QString where = QStringLiteral(" (保存在C盘数学题文件夹内)");
 #else
-  const QString where = QStringLiteral(" (保存在主目录数学题文件夹内)");
+  QString where = QStringLiteral(" (保存在主目录数学题文件夹内)");
 #endif
+  // With XINGYA_OUTPUT_DIR the files go elsewhere; the line names that folder instead.
+  if (const QString folder = platform::output_dir(); folder != platform::default_output_dir()) {
+    where =
+        QStringLiteral(" (保存在") + QDir::toNativeSeparators(folder) + QStringLiteral("文件夹内)");
+  }
   return QStringLiteral("已生成文件 ") + path + where;
 }
 

@@ -36,8 +36,15 @@ void daying(const QString& print_target, WriterHost& host, platform::Printers& p
 
   const std::optional<sheet::Workbook> workbook = open_saved(print_target, host);
   if (!workbook) return;
-  if (page_count(*workbook) == 0) {
+  const long long pages = page_count(*workbook);
+  if (pages == 0) {
     host.append_status(QStringLiteral("打印失败：工作簿中没有可打印的内容"));
+    return;
+  }
+  if (pages > kMaxPrintPages) {
+    host.append_status(QStringLiteral("打印失败：工作簿共%1页，超过了%2页的打印上限")
+                           .arg(pages)
+                           .arg(kMaxPrintPages));
     return;
   }
   if (!printers.default_printer()) {
@@ -45,10 +52,10 @@ void daying(const QString& print_target, WriterHost& host, platform::Printers& p
     return;
   }
   QString error;
-  const auto pages = [&](QPagedPaintDevice& device, QPainter& painter) {
+  const auto paint = [&](QPagedPaintDevice& device, QPainter& painter) {
     return paint_workbook(*workbook, device, painter);
   };
-  if (!printers.print(QFileInfo(print_target).fileName(), pages, &error)) {
+  if (!printers.print(QFileInfo(print_target).fileName(), paint, &error)) {
     host.append_status(QStringLiteral("打印失败：") + error);
     return;
   }

@@ -3,7 +3,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -13,23 +12,35 @@ namespace {
 
 using Span = std::pair<int, int>;
 
-// Cuts first..last into runs whose sizes add up to no more than `room`; every run holds at
-// least one item.
-std::vector<Span> cut(int first, int last, const std::function<double(int)>& size, double room) {
-  std::vector<Span> spans;
+// Cuts first..last into runs whose sizes add up to no more than `room`, handing each run to
+// `take`; every run holds at least one item.
+template <class Size, class Take>
+void cut(int first, int last, const Size& size, double room, const Take& take) {
   int start = first;
   double used = 0;
   for (int i = first; i <= last; ++i) {
     const double s = size(i);
     if (i > start && used + s > room + 1e-9) {
-      spans.emplace_back(start, i - 1);
+      take(Span(start, i - 1));
       start = i;
       used = 0;
     }
     used += s;
   }
-  spans.emplace_back(start, last);
-  return spans;
+  take(Span(start, last));
+}
+
+// Hands the column runs, then the row runs, of the pages of `geometry` to `columns` and `rows`.
+template <class Columns, class Rows>
+void cut_pages(const SheetGeometry& geometry, QSizeF room, const Columns& columns,
+               const Rows& rows) {
+  const sheet::Range& block = geometry.block();
+  cut(
+      block.first_col, block.last_col, [&](int c) { return geometry.column_width(c); },
+      room.width(), columns);
+  cut(
+      block.first_row, block.last_row, [&](int r) { return geometry.row_height(r); }, room.height(),
+      rows);
 }
 
 // The scale that brings `extent` points onto `pages` pages of `room` points; 0 pages means as
@@ -39,36 +50,8 @@ double fit_scale(double extent, double room, int pages) {
   return std::min(1.0, pages * room / extent);
 }
 
-}  // namespace
-
-std::optional<sheet::Range> print_block(const sheet::Sheet& sheet) {
-  if (const auto& area = sheet.page_setup().print_area) return *area;
-  const auto used = sheet.used_range();
-  if (!used) return std::nullopt;
-  return sheet::Range(0, 0, used->last_row, used->last_col);
-}
-
-QSizeF printable_size(const sheet::PageSetup& setup) {
-  const sheet::PageMargins& m = setup.margins;
-  return {std::max(1.0, kPageWidth - (m.left + m.right) * kPointsPerInch),
-          std::max(1.0, kPageHeight - (m.top + m.bottom) * kPointsPerInch)};
-}
-
-std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry, QSizeF room) {
-  const sheet::Range& block = geometry.block();
-  const auto columns = cut(
-      block.first_col, block.last_col, [&](int c) { return geometry.column_width(c); },
-      room.width());
-  const auto rows = cut(
-      block.first_row, block.last_row, [&](int r) { return geometry.row_height(r); },
-      room.height());
-  std::vector<sheet::Range> pages;
-  for (const Span& cols : columns)
-    for (const Span& rws : rows) pages.emplace_back(rws.first, cols.first, rws.second, cols.second);
-  return pages;
-}
-
-std::optional<SheetPrint> sheet_print(const sheet::Sheet& sheet) {
+// A sheet's geometry and scale, without its pages.
+std::optional<SheetPrint> sheet_layout(const sheet::Sheet& sheet) {
   const auto block = print_block(sheet);
   if (!block) return std::nullopt;
   SheetPrint print{SheetGeometry(sheet, *block), 1, {}};
@@ -80,7 +63,40 @@ std::optional<SheetPrint> sheet_print(const sheet::Sheet& sheet) {
                  std::min(fit_scale(print.geometry.width(), room.width(), setup.fit_width),
                           fit_scale(print.geometry.height(), room.height(), setup.fit_height)));
   }
-  print.pages = page_blocks(print.geometry, room / print.scale);
+  return print;
+}
+
+// The room of a page in points of the sheet.
+QSizeF sheet_room(const sheet::Sheet& sheet, const SheetPrint& print) {
+  return printable_size(sheet.page_setup()) / print.scale;
+}
+
+}  // namespace
+
+std::optional<sheet::Range> print_block(const sheet::Sheet& sheet) {
+  if (const auto& area = sheet.page_setup().print_area) return *area;
+  return sheet.used_range();
+}
+
+QSizeF printable_size(const sheet::PageSetup& setup) {
+  const sheet::PageMargins& m = setup.margins;
+  return {std::max(1.0, kPageWidth - (m.left + m.right) * kPointsPerInch),
+          std::max(1.0, kPageHeight - (m.top + m.bottom) * kPointsPerInch)};
+}
+
+std::vector<sheet::Range> page_blocks(const SheetGeometry& geometry, QSizeF room) {
+  std::vector<Span> columns, rows;
+  cut_pages(
+      geometry, room, [&](Span s) { columns.push_back(s); }, [&](Span s) { rows.push_back(s); });
+  std::vector<sheet::Range> pages;
+  for (const Span& cols : columns)
+    for (const Span& rws : rows) pages.emplace_back(rws.first, cols.first, rws.second, cols.second);
+  return pages;
+}
+
+std::optional<SheetPrint> sheet_print(const sheet::Sheet& sheet) {
+  std::optional<SheetPrint> print = sheet_layout(sheet);
+  if (print) print->pages = page_blocks(print->geometry, sheet_room(sheet, *print));
   return print;
 }
 
@@ -96,11 +112,18 @@ QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
   return origin;
 }
 
-int page_count(const sheet::Workbook& workbook) {
-  int count = 0;
+long long page_count(const sheet::Workbook& workbook) {
+  long long count = 0;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
-    if (const auto print = sheet_print(workbook.sheet(i)))
-      count += static_cast<int>(print->pages.size());
+    const sheet::Sheet& sheet = workbook.sheet(i);
+    const auto print = sheet_layout(sheet);
+    if (!print) continue;
+    // Counted, not listed: a sheet with cells far apart cuts into millions of pages.
+    long long columns = 0, rows = 0;
+    cut_pages(
+        print->geometry, sheet_room(sheet, *print), [&](Span) { ++columns; },
+        [&](Span) { ++rows; });
+    count += columns * rows;
   }
   return count;
 }

@@ -20,8 +20,8 @@ inline constexpr double kPointsPerInch = 72.0;
 // A sheet fitted to its pages is never printed smaller than this, as in a spreadsheet.
 inline constexpr double kMinPrintScale = 0.1;
 
-// What a sheet prints, as a spreadsheet does: its print area, or else from A1 to the far corner
-// of the used range; nullopt for a sheet without either.
+// What a sheet prints, as a spreadsheet does: its print area, or else its used range; nullopt
+// for a sheet without either.
 std::optional<sheet::Range> print_block(const sheet::Sheet& sheet);
 
 // The room on the paper inside the sheet's margins, in points.
@@ -47,7 +47,11 @@ QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
                     const sheet::Range& page);
 
 // Pages the workbook prints on; a sheet without a used range prints nothing.
-int page_count(const sheet::Workbook& workbook);
+long long page_count(const sheet::Workbook& workbook);
+
+// More pages than this are refused: no worksheet of ours comes near it, and a stray cell far
+// out in a sheet would otherwise send millions of empty pages to the printer.
+inline constexpr long long kMaxPrintPages = 1000;
 
 // Prints every sheet in workbook order, each from a new page, with its own margins, centring and
 // scale. The device covers the whole sheet of paper. False when the device refused a new page.

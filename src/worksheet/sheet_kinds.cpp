@@ -1,5 +1,6 @@
 #include "worksheet/sheet_kinds.h"
 
+#include "worksheet/fraction_sheet.h"
 #include "worksheet/standard_sheet.h"
 #include "worksheet/template_sheet.h"
 #include "worksheet/three_column_sheet.h"
@@ -20,6 +21,7 @@ SheetKind sheet_kind(problems::SheetLayout layout) {
     case SheetLayout::Template:
       return {.write_page = write_template_page, .start = open_template_workbook};
     case SheetLayout::Fraction:
+      return {.write_page = write_fraction_page};
     case SheetLayout::Vertical35:
     case SheetLayout::Vertical30:
     case SheetLayout::TwoColumn:

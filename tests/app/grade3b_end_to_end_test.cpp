@@ -65,7 +65,8 @@ TEST_F(Grade3bEndToEndTest, EveryTypeButtonWritesItsWorkbook) {
   const auto pages = type_pages();
   for (const TypeButtonSpec& spec : pages[3]) {
     const problems::TypeEntry* entry = problems::registry().find(spec.command);
-    if (!entry) continue;  // the three-column type is not part of this family
+    // The three-column type writes another sheet; its own test reads it.
+    if (!entry || entry->layout != problems::SheetLayout::Standard) continue;
     SCOPED_TRACE(spec.label);
     EXPECT_EQ(entry->label, spec.label);
     EXPECT_EQ(h->find(("b_" + std::string(spec.command)).c_str())->text().toStdString(),

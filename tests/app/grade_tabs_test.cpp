@@ -282,7 +282,7 @@ TEST_F(GradeTabsTest, ButtonsMatchTheRegisteredTypes) {
         EXPECT_EQ(dialog->entries[i].key, entry->ranges[i].key);
         EXPECT_EQ(dialog->entries[i].preset, entry->ranges[i].preset);
       }
-      EXPECT_EQ(dialog->command, spec.command);
+      EXPECT_STREQ(dialog->command, spec.command);
     }
   }
 }

@@ -24,6 +24,23 @@ class MainWindowTest : public AppFixture {
 const char* const kTextModes[] = {"var_tiankong_moshi", "var_suanshi_tiankong",
                                   "var_tian_yunsuanfu", "var_shushi"};
 
+// The two choice boxes show their longest value whole and keep clear of the control on their
+// right: the 竖式转换 box and the 代理 picture.
+TEST_F(MainWindowTest, ChoiceBoxesAreWholeAndCoverNoNeighbour) {
+  Harness h;
+  const std::pair<const char*, const char*> boxes[] = {
+      {"tian_yunsuanfunandu_xialakuang", "var_shushi"}, {"zihao_xialakuang", "b_daili"}};
+  for (const auto& [box_name, neighbour_name] : boxes) {
+    SCOPED_TRACE(box_name);
+    auto* box = h.find<QComboBox>(box_name);
+    auto* neighbour = h.find<QWidget>(neighbour_name);
+    ASSERT_TRUE(box && neighbour);
+    EXPECT_GE(box->width(), box->sizeHint().width()) << "the longest value is cut";
+    EXPECT_FALSE(box->geometry().intersects(neighbour->geometry()))
+        << box->geometry().right() << " reaches " << neighbour->geometry().left();
+  }
+}
+
 TEST_F(MainWindowTest, TextModesStayExclusive) {
   struct Case {
     std::vector<const char*> clicks;

@@ -197,7 +197,7 @@ TEST_F(MixedListTest, ABadRangeRefusesTheRunAndKeepsTheList) {
   ASSERT_EQ(h->messages->shown.size(), 1u);
   EXPECT_EQ(h->messages->shown[0].kind, "error");
   EXPECT_EQ(h->messages->shown[0].title, QStringLiteral("错误提示"));
-  EXPECT_EQ(h->messages->shown[0].text, QStringLiteral("输入错误，请重新输入！"));
+  EXPECT_EQ(h->messages->shown[0].text, QStringLiteral("“10以内-加法”：输入错误，请重新输入！"));
   EXPECT_EQ(list().size(), 2u);
   EXPECT_EQ(window().count_label_text(), QStringLiteral("题数：40"));
   EXPECT_EQ(window().output_text(), log);

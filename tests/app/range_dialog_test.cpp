@@ -228,7 +228,7 @@ TEST_F(RangeDialogTest, TwinPromptConfirmsWhatWasAdded) {
       {"append_chufa_intable_input_fanwei", "7", "已添加“7”以内的除法！", "append_chufa_intable"},
       {"append_in10_jia_input_fanwei", nullptr, "已添加“10”以内的加法！", "append_in10_jia"},
       {"append_in10_jian_input_fanwei", "8", "已添加“8”以内的减法！", "append_in10_jian"},
-      {"append_in10_jia_and_jian_input_fanwei", "", "已添加“”以内的加法减法混合！",
+      {"append_in10_jia_and_jian_input_fanwei", "5", "已添加“5”以内的加法减法混合！",
        "append_in10_jia_and_jian"},
       {"append_bidaxiao_input_fanwei", "50", "请输入几以内的比大小", "append_bidaxiao"},
   };
@@ -254,6 +254,27 @@ TEST_F(RangeDialogTest, TwinPromptConfirmsWhatWasAdded) {
     if (at.centred) {
       EXPECT_NEAR(d->prompt_label()->geometry().center().x(), 150, 1);
     }
+  }
+}
+
+// A value the plain dialog's run refuses is refused by the twin as well: the same error box, and
+// neither a list entry nor an "已添加" prompt.
+TEST_F(RangeDialogTest, TwinRefusesWhatThePlainDialogRefuses) {
+  for (const char* typed : {"abc", "", "1000", "-3"}) {
+    SCOPED_TRACE(typed);
+    h.messages->shown.clear();
+    appends.clear();
+    RangeDialog* d = open("append_in10_jia_input_fanwei");
+    d->entry(0)->selectAll();
+    QTest::keyClick(d->entry(0), Qt::Key_Backspace);
+    QTest::keyClicks(d->entry(0), typed);
+    d->confirm();
+    ASSERT_EQ(h.messages->shown.size(), 1u);
+    EXPECT_EQ(h.messages->shown[0].kind, "error");
+    EXPECT_EQ(h.messages->shown[0].title, QStringLiteral("错误提示"));
+    EXPECT_EQ(h.messages->shown[0].text, QStringLiteral("输入错误，请重新输入！"));
+    EXPECT_EQ(d->prompt_label()->text(), QStringLiteral("几以内的加法？ 默认10以内"));
+    EXPECT_TRUE(appends.empty());
   }
 }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -107,6 +109,8 @@ TEST_F(StartupTest, BrokenSettingsFileIsMendedFromTheDefaults) {
       R"("shushizhuanhuan_column_width": "16", "shushizhuanhuan_row_height_title": "21", )"
       R"("shushizhuanhuan_row_height_timu": "108", "teshutixing_2lie_column_width": "43", )"
       R"("teshutixing_2lie_row_height": "24.8"})";
+  // Copying or writing back a member this deep would overflow the stack.
+  const QByteArray deep = "{\"x\": " + QByteArray(30000, '[') + QByteArray(30000, ']') + "}";
   QByteArray wrong_kinds = kDefaultSettings;
   wrong_kinds.replace(R"("jingyin": 0)", R"("jingyin": "1")");
   wrong_kinds.replace(R"("putongtixing_row_height": "24.8")", R"("putongtixing_row_height": [])");
@@ -118,6 +122,7 @@ TEST_F(StartupTest, BrokenSettingsFileIsMendedFromTheDefaults) {
       {"lacking keys", QByteArray(R"({"putongtixing_column_width": "30", "jingyin": 1})"),
        partial_expected, true},
       {"wrong kinds", wrong_kinds, kDefaultSettings, false},
+      {"nested too deep", deep, kDefaultSettings, false},
   };
   mark_started();
   for (const Case& c : cases) {
@@ -129,6 +134,43 @@ TEST_F(StartupTest, BrokenSettingsFileIsMendedFromTheDefaults) {
     EXPECT_EQ(read_all(settings_path()), c.expected);
     EXPECT_EQ(h.window().mute(), c.muted);
   }
+}
+
+// A file that is there but cannot be read may still hold the user's settings: the run uses the
+// defaults, says so once, and no change overwrites the file.
+TEST_F(StartupTest, UnreadableSettingsFileIsReportedOnceAndNeverOverwritten) {
+  const auto start_and_change = [&] {
+    Harness h;
+    EXPECT_TRUE(h.started);
+    h.click("var_jingyin");
+    EXPECT_FALSE(h.app->set_layout_measure("putongtixing_column_width", "30"));
+    EXPECT_EQ(h.messages->shown.size(), 1u);
+    return h.messages->shown.empty() ? platform::ShownMessage{} : h.messages->shown.front();
+  };
+  for (const bool first_run : {false, true}) {
+    SCOPED_TRACE(first_run ? "first run" : "later run");
+    QDir(output_).removeRecursively();
+    if (!first_run) mark_started();
+    // A folder in the file's place cannot be read, by root either.
+    QFile::remove(settings_path());
+    ASSERT_TRUE(QDir().mkpath(settings_path()));
+    const platform::ShownMessage shown = start_and_change();
+    EXPECT_EQ(shown.kind, QStringLiteral("warning"));
+    EXPECT_EQ(shown.title, QStringLiteral("警告提示"));
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("shezhi.json"))) << shown.text.toStdString();
+    EXPECT_TRUE(QFileInfo(settings_path()).isDir());
+    QDir(settings_path()).removeRecursively();
+  }
+
+  // A file without read permission; root reads it all the same, so only others can check this.
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: a file without read permission reads";
+  mark_started();
+  const QByteArray saved = R"({"jingyin": 1, "putongtixing_column_width": "25"})";
+  ASSERT_TRUE(write_all(settings_path(), saved));
+  QFile::setPermissions(settings_path(), QFileDevice::WriteOwner);
+  start_and_change();
+  QFile::setPermissions(settings_path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(read_all(settings_path()), saved);
 }
 
 TEST_F(StartupTest, DeletedMarkerMeansFirstRunAgain) {

@@ -245,5 +245,21 @@ TEST(FreeSetting, AResultRangeNoDrawReachesEndsWithTheSettingError) {
   EXPECT_EQ(sheet.error->message, kSettingErrorMessage);
 }
 
+// A hit does not renew the attempts: a sum met about once in 166,000 draws ends the sheet after a
+// bounded number of draws instead of drawing for minutes.
+TEST(FreeSetting, RareResultsEndTheSheetAfterABoundedNumberOfAttempts) {
+  const auto in = make_input({{"1", "999"}, {"1", "999"}}, {"+"}, "100", "0", "4");
+  long long draws = 0;
+  const UniformInt draw = seeded(3);
+  const FreeSettingSheet sheet = draw_free_setting(in, [&](long long lo, long long hi) {
+    ++draws;
+    return draw(lo, hi);
+  });
+  ASSERT_FALSE(sheet.ok());
+  EXPECT_TRUE(sheet.out_of_attempts);
+  EXPECT_EQ(sheet.error->message, kSettingErrorMessage);
+  EXPECT_EQ(draws, 2 * kFreeSettingMaxAttempts);
+}
+
 }  // namespace
 }  // namespace xingya::problems

@@ -90,7 +90,16 @@ TEST(Grade3bBrackets, EveryPageIsRightInEveryMode) {
     expect_pages_right(s);
     const TypeEntry& entry = entry_of(s.id);
     EXPECT_EQ(entry.title(Options{}), entry.label) << s.id;
-    EXPECT_EQ(entry.variants, VariantForms::None) << s.id;
+  }
+}
+
+TEST(Grade3bBrackets, VariantsDrawTheirCountInTheirOwnMode) {
+  for (const TypeSpec& s : kTypes) {
+    if (std::string_view(s.id).ends_with("_AB_hunhe")) {
+      EXPECT_EQ(entry_of(s.id).variants, VariantForms::None) << s.id;
+    } else {
+      expect_variants_right(s);
+    }
   }
 }
 

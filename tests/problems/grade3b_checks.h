@@ -274,6 +274,39 @@ inline void expect_shares(const TypeSpec& spec, const std::vector<double>& share
   }
 }
 
+// The type's four variants, looked up by name: each call draws exactly the per-type count (a
+// count of 5 cuts a pass short) in the variant's own mode, whatever the ticks say, every answer
+// right and not negative, every problem of one of the type's kinds.
+inline void expect_variants_right(const TypeSpec& spec) {
+  const TypeEntry& entry = entry_of(spec.id);
+  ASSERT_EQ(entry.variants, VariantForms::FourModes) << spec.id;
+  for (int mode = 1; mode <= 4; ++mode) {
+    const std::string name = "super_" + std::string(spec.id) + "_" + std::to_string(mode);
+    const auto variant = registry().find_variant(name);
+    ASSERT_TRUE(variant) << name;
+    ASSERT_EQ(variant->entry, &entry);
+    ASSERT_EQ(static_cast<int>(variant->mode), mode);
+    for (auto difficulty : {OperatorDifficulty::Low, OperatorDifficulty::High}) {
+      for (int count : {5, 100}) {
+        Options options = options_in(kModeCases[1]);  // the ticks are not read
+        options.difficulty = difficulty;
+        options.per_type_count = count;
+        Random random(mode * 13 + count + static_cast<int>(difficulty));
+        const DrawOutcome drawn = draw_variant(*variant, options, random);
+        ASSERT_EQ(drawn.pairs.size(), static_cast<std::size_t>(count)) << name;
+        for (const ProblemPair& pair : drawn.pairs) {
+          SCOPED_TRACE(name + ": " + pair.question + " / " + pair.answer);
+          const ReadLine line = read_line(pair.answer);
+          EXPECT_TRUE(line.right);
+          EXPECT_GE(line.result, 0);
+          EXPECT_FALSE(kinds_of(spec, line).empty()) << line.shape;
+          EXPECT_TRUE(fits_mode(pair, spec.style, {variant->mode, difficulty}));
+        }
+      }
+    }
+  }
+}
+
 // One kind's forms as the Part's table writes them: {a}, {b}, {c} and {x} stand for the numbers.
 struct FormTable {
   const char* id;

@@ -57,6 +57,13 @@ TEST(Grade3bDivision, EveryPageIsRightInEveryMode) {
   for (const TypeSpec& spec : kQuotients) expect_pages_right(spec);
 }
 
+TEST(Grade3bDivision, VariantsDrawTheirCountInTheirOwnMode) {
+  expect_variants_right(kDivideTimesA);
+  expect_variants_right(kDivideTimesB);
+  for (const TypeSpec& spec : kQuotients) expect_variants_right(spec);
+  EXPECT_EQ(entry_of(kDivideTimesAB.id).variants, VariantForms::None);
+}
+
 TEST(Grade3bDivision, DivideThenMultiplyFormsAsWritten) {
   for (const char* id : {"chuchen_2_chu_1_x1_zhengchu_A", "chuchen_2_chu_1_x1_zhengchu_B"}) {
     expect_table_forms({id,

@@ -229,28 +229,10 @@ TEST(Grade3bProducts, ExactFormsOfTheThreeFactorsWithTheOneDigitFactorInTheMiddl
 
 TEST(Grade3bProducts, VariantsDrawTheirCountInTheirOwnMode) {
   for (const TypeSpec* spec : kAll) {
-    const TypeEntry& entry = entry_of(spec->id);
-    const bool mixture = spec == &kAB || spec == &kCarryMix;
-    EXPECT_EQ(entry.variants, mixture ? VariantForms::None : VariantForms::FourModes) << spec->id;
-    if (mixture) continue;
-    for (int mode = 1; mode <= 4; ++mode) {
-      const auto variant =
-          registry().find_variant("super_" + std::string(spec->id) + "_" + std::to_string(mode));
-      ASSERT_TRUE(variant) << spec->id;
-      for (auto difficulty : {OperatorDifficulty::Low, OperatorDifficulty::High}) {
-        Options options = options_in(kModeCases[1]);  // the ticks are not read
-        options.difficulty = difficulty;
-        options.per_type_count = mode == 1 ? 100 : 7;
-        Random random(mode * 13 + static_cast<int>(difficulty));
-        const DrawOutcome drawn = draw_variant(*variant, options, random);
-        ASSERT_EQ(drawn.pairs.size(), static_cast<std::size_t>(options.per_type_count));
-        for (const ProblemPair& pair : drawn.pairs) {
-          SCOPED_TRACE(pair.question + " / " + pair.answer);
-          EXPECT_TRUE(read_line(pair.answer).right);
-          EXPECT_FALSE(kinds_of(*spec, read_line(pair.answer)).empty());
-          EXPECT_TRUE(fits_mode(pair, spec->style, {variant->mode, difficulty}));
-        }
-      }
+    if (spec == &kAB || spec == &kCarryMix) {
+      EXPECT_EQ(entry_of(spec->id).variants, VariantForms::None) << spec->id;
+    } else {
+      expect_variants_right(*spec);
     }
   }
   // The (A) variant cut after five keeps the rotation.

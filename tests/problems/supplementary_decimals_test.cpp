@@ -197,11 +197,11 @@ TEST(SupplementaryDecimals, TheMixKeepsItsComparisonsInEveryMode) {
 TEST(SupplementaryDecimals, VariantsAndLogForms) {
   const TypeEntry& comparison = type("in10_xiaoshu_bidaxiao");
   EXPECT_EQ(variant_name(comparison, TextMode::Tiankong), "super_in10_xiaoshu_bidaxiao");
-  EXPECT_FALSE(comparison.log_names_mode);
+  EXPECT_EQ(comparison.list_log, ListLog::CountOnly);
   EXPECT_EQ(comparison.title(Options{}), "10以内小数比大小");
   const TypeEntry& sums = type("in10_xiaoshu_jiajian");
   EXPECT_EQ(variant_name(sums, TextMode::TianYunsuanfu), "super_in10_xiaoshu_jiajian_3");
-  EXPECT_TRUE(sums.log_names_mode);
+  EXPECT_EQ(sums.list_log, ListLog::WithMode);
 
   // A variant writes its own mode whatever is ticked.
   Options options = in_mode(TextMode::Plain);

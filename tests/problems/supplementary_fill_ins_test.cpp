@@ -377,7 +377,8 @@ TEST(SupplementaryFillIns, TitlesFileStemsAndLogTitles) {
     EXPECT_EQ(entry.title(Options{}), c.title);
     EXPECT_EQ(entry.file_stem(Options{}), c.stem);
     EXPECT_EQ(logged_title(entry, Options{}), entry.label);
-    EXPECT_FALSE(entry.log_names_mode);
+    EXPECT_EQ(entry.list_log,
+              entry.ranges.empty() ? ListLog::CountOnly : ListLog::CountWithRangeNote);
   }
   EXPECT_EQ(supplementary::relation_safe_stem("a<b<c>d"), "a《b《c》d");
 }

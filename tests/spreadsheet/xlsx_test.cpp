@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -191,6 +193,65 @@ TEST_F(XlsxTest, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
   EXPECT_THAT(Workbook::open(dir_ / "book").sheet_names(), ElementsAre("新"));
 }
 
+// A save killed half-way leaves its temporary behind; the next save into the folder removes it,
+// but never the temporary of a save another running process is making.
+TEST_F(XlsxTest, TemporariesOfEndedSavesAreRemovedAndOnlyThose) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string stale = ".xingya-save-" + std::to_string(ended) + "-42.tmp";
+  const std::string running = ".xingya-save-" + std::to_string(getpid()) + "-42.tmp";
+  for (const std::string& name :
+       {stale, running, std::string(".book.xlsx.42.tmp"), std::string(".xingya-save-x-42.tmp")}) {
+    std::ofstream(dir_ / name) << "x";
+  }
+  sample().save(dir_ / "book");
+  EXPECT_THAT(files(),
+              ElementsAre(".book.xlsx.42.tmp", running, ".xingya-save-x-42.tmp", "book.xlsx"));
+}
+
+// The temporary's name is no longer than the longest file name, whatever the title.
+TEST_F(XlsxTest, EveryNameThatFitsTheFolderSaves) {
+  std::string chinese;
+  for (int i = 0; i < 83; ++i) chinese += "题";  // 249 bytes
+  for (const std::string& title : {std::string(250, 'x'), std::string(235, 'y'), chinese}) {
+    SCOPED_TRACE(title.size());
+    sample().save(dir_ / title);
+    EXPECT_EQ(Workbook::open(dir_ / title).sheet_count(), 2u);
+  }
+  EXPECT_EQ(files().size(), 3u);
+}
+
+// The common causes of a failed save are told in Chinese, not in the system's English.
+TEST_F(XlsxTest, FailedSavesSayWhyInChinese) {
+  struct Case {
+    fs::path target;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {dir_ / "missing-folder" / "book", "文件夹不存在"},
+      {dir_ / std::string(300, 'x'), "文件名太长"},
+  };
+  fs::create_directory(dir_ / "folder.xlsx");
+  cases.push_back({dir_ / "folder", "已有同名的文件夹"});
+  // Root writes into a read-only folder all the same.
+  if (geteuid() != 0) {
+    fs::create_directory(dir_ / "read-only");
+    fs::permissions(dir_ / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({dir_ / "read-only" / "book", "没有写入权限"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    try {
+      sample().save(c.target);
+      ADD_FAILURE() << "saved";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), ::testing::EndsWith(std::string("：") + c.reason));
+    }
+  }
+}
+
 TEST_F(XlsxTest, FailedSaveRaisesAndLeavesNothing) {
   EXPECT_THROW(sample().save(dir_ / "missing-folder" / "book"), Error);
   // A folder in the way of the target: the rename fails after the file was written.
@@ -209,6 +270,24 @@ TEST_F(XlsxTest, OpeningWhatIsNoWorkbookRaises) {
   EXPECT_THROW(Workbook::open(dir_ / "nothing"), Error);
   std::ofstream(dir_ / "junk.xlsx") << "not a zip";
   EXPECT_THROW(Workbook::open(dir_ / "junk"), Error);
+}
+
+// Small files that claim, inflate to or copy out gigabytes are refused with the layer's own
+// error, quickly and without taking the memory they ask for.
+TEST_F(XlsxTest, HostileWorkbooksAreRefusedWithAClearMessage) {
+  const char* source = std::getenv("XINGYA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  for (const char* name : {"claims_2e62_bytes.xlsx", "claims_2e64_bytes.xlsx",
+                           "inflates_to_48mb.xlsx", "one_long_string_in_many_cells.xlsx"}) {
+    SCOPED_TRACE(name);
+    try {
+      Workbook::open(fs::path(source) / "tests/fixtures" / name);
+      ADD_FAILURE() << "opened";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(name));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("工作簿过大"));
+    }
+  }
 }
 
 void add_entry(zip_t* z, const char* name, const std::string& text) {

@@ -61,8 +61,9 @@ TEST_F(FinishTest, SavesPagesLastFirstWithPageOneSelectedAndPreviewed) {
     ASSERT_FALSE(host_.pictures.empty());
     EXPECT_EQ(host_.pictures.back().width(), kPreviewWidth);
     EXPECT_EQ(host_.pictures.back(), expected);
-    EXPECT_EQ(host_.status, QStringList{QStringLiteral("已生成文件 ") + path +
-                                        QStringLiteral(" (保存在主目录数学题文件夹内)")});
+    EXPECT_EQ(host_.status,
+              QStringList{QStringLiteral("已生成文件 ") + path + QStringLiteral(" (保存在") +
+                          out_.path() + QStringLiteral("文件夹内)")});
     EXPECT_EQ(host_.print_target, path);
     EXPECT_EQ(host_.cues.back(), "page_2.wav");
   }
@@ -70,6 +71,19 @@ TEST_F(FinishTest, SavesPagesLastFirstWithPageOneSelectedAndPreviewed) {
   // The preview goes straight to the window: no picture file is left behind.
   for (const QString& file : output_files())
     EXPECT_TRUE(file.endsWith(".xlsx")) << file.toStdString();
+}
+
+// The status line names the folder the file went to: the fixed words for the home folder's
+// 数学题, the folder itself when XINGYA_OUTPUT_DIR points elsewhere.
+TEST_F(FinishTest, StatusLineNamesTheFolderInUse) {
+  const QString home = platform::default_output_dir();
+  qputenv("XINGYA_OUTPUT_DIR", (home + "/").toUtf8());
+  EXPECT_EQ(saved_status_line(home + "/a"), QStringLiteral("已生成文件 ") + home +
+                                                QStringLiteral("/a (保存在主目录数学题文件夹内)"));
+  qputenv("XINGYA_OUTPUT_DIR", out_.path().toUtf8());
+  EXPECT_EQ(saved_status_line(out_.file("a")), QStringLiteral("已生成文件 ") + out_.file("a") +
+                                                   QStringLiteral(" (保存在") + out_.path() +
+                                                   QStringLiteral("文件夹内)"));
 }
 
 TEST_F(FinishTest, WithoutPreviewShowsThePlaceholderAndMutedPlaysNoCue) {

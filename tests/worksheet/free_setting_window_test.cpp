@@ -252,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"unreachable_result",
                     with({{"count", "20"}, {"result_min", "1000"}, {"result_max", "2000"}}), 3,
                     nullptr},
+        // Hits too rare for the attempts of a sheet: the first sheet ends the run.
+        RefusalCase{
+            "rare_result",
+            with({{"count", "100"}, {"a_high", "999"}, {"b_high", "999"}, {"result_max", "4"}}),
+            100, nullptr},
         RefusalCase{"zero_divisor", with({{"count", "20"}, {"b_low", "0"}, {"b_high", "0"}}), 1,
                     nullptr, "divide"},
         RefusalCase{"column_width_no_number", with({{"count", "20"}}), 2, nullptr, "plus", "宽"}),

@@ -1,6 +1,11 @@
 #include "worksheet/mixed_sheet.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +218,69 @@ TEST_F(MixedSheetTest, StaleExchangeLinesNeverReachASheet) {
   EXPECT_TRUE(files_gone());
 }
 
+// Makes a folder whose files can be written but not deleted, for the lifetime of the object:
+// append-only where the file system allows it (root writes into a read-only folder all the
+// same), else read-only. ok() is false when neither holds.
+class UndeletableFolder {
+ public:
+  explicit UndeletableFolder(const QString& path) : path_(path.toStdString()) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_APPEND_FL;
+      append_only_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+    if (!append_only_) ::chmod(path_.c_str(), 0555);
+  }
+  ~UndeletableFolder() {
+    if (append_only_) {
+      const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      int flags = 0;
+      if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_APPEND_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      if (fd >= 0) ::close(fd);
+    }
+    ::chmod(path_.c_str(), 0755);
+  }
+
+  // Whether a file in it really cannot be deleted (`probe` is an existing file in it).
+  bool ok(const QString& probe) const { return !QFile::remove(probe) && QFile::exists(probe); }
+
+ private:
+  std::string path_;
+  bool append_only_ = false;
+};
+
+// Exchange files that cannot be deleted would hand their lines to every later sheet (3 sheets of
+// 5 problems would hold 5, 10 and 15, plus any stale lines): the run is refused instead.
+TEST_F(MixedSheetTest, ExchangeFilesThatCannotBeDeletedRefuseTheRun) {
+  options.pages = 3;
+  options.per_type_count = 5;
+  for (const bool stale : {true, false}) {
+    SCOPED_TRACE(stale ? "stale lines" : "no stale lines");
+    const QString folder = out.file(stale ? "stale" : "fresh");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const ExchangeFiles undeletable(folder);
+    const QString probe = folder + "/probe";
+    ASSERT_TRUE(QFile(probe).open(QIODevice::WriteOnly));
+    if (stale) {
+      ASSERT_TRUE(undeletable.append({{"STALE 1", "STALE 1"}, {"STALE 2", "STALE 2"}}));
+    }
+    const UndeletableFolder guard(folder);
+    if (!guard.ok(probe)) {
+      GTEST_SKIP() << "no folder here keeps its files from being deleted";
+    }
+
+    const MixedWorkbook built =
+        build_mixed_workbook({"super_in10_jia_4"}, options, random, undeletable);
+    EXPECT_EQ(built.error, kExchangeWriteError);
+    EXPECT_EQ(built.workbook.sheet_names(), Lines{"Sheet1"});
+  }
+}
+
 TEST_F(MixedSheetTest, EveryRangeIsCheckedBeforeAnythingIsDrawn) {
   for (const std::string bad : {"", "abc", "1000"}) {
     SCOPED_TRACE(bad);
@@ -220,7 +288,7 @@ TEST_F(MixedSheetTest, EveryRangeIsCheckedBeforeAnythingIsDrawn) {
     options.ranges["number_a_in10_jian"] = bad;
     // The bad entry is listed last: the first one must not have drawn.
     const MixedWorkbook built = build({"super_in10_jia_4", "super_in10_jian_4"});
-    EXPECT_EQ(built.error, problems::kInputError);
+    EXPECT_EQ(built.error, "“10以内-减法”：" + std::string(problems::kInputError));
     EXPECT_EQ(built.workbook.sheet_names(), (Lines{"Sheet1"}));
     EXPECT_TRUE(files_gone());
   }
@@ -273,7 +341,7 @@ TEST_F(MixedSheetTest, ARefusedRunShowsTheErrorAndWritesNothing) {
   options.ranges["number_a_in10_jia"] = "x";
   test::FakeHost host;
   EXPECT_FALSE(run_mixed_sheets({"super_in10_jia_4"}, options, random, host, files));
-  EXPECT_EQ(host.errors, QStringList{QString::fromUtf8(problems::kInputError.data())});
+  EXPECT_EQ(host.errors, QStringList{QStringLiteral("“10以内-加法”：输入错误，请重新输入！")});
   EXPECT_TRUE(host.print_target.isEmpty());
   EXPECT_TRUE(host.status.isEmpty());
   EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());

@@ -79,6 +79,18 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：中号";
        },
        2},
+      {"分数, 大号, answers", single_type("in10_fenshu_bidaxiao_and_jiajian_hunhe"),
+       [](Options& o) {
+         o.answers = true;
+         o.font_size = "字号：大号";
+       },
+       2},
+      {"克与千克的比大小, 大号, answers", single_type("g_kg_bidaxiao"),
+       [](Options& o) {
+         o.answers = true;
+         o.font_size = "字号：大号";
+       },
+       2},
       {"竖式转换 60, 大号, answers", sixty_vertical,
        [](Options& o) {
          o.shushi = true;

@@ -109,6 +109,7 @@ TEST_F(PrintTest, PrintsEverySheetInWorkbookOrderEachTimeItIsAsked) {
 TEST_F(PrintTest, EachSheetStartsANewPageAndALongSheetContinues) {
   sheet::Workbook wb;
   sheet::Sheet& first = wb.sheet(0);
+  first.set_value({0, 0}, "1 行");
   first.set_value({59, 0}, "60 行");
   first.set_row_height("1:60", "24.8");  // 29 rows a page: 3 pages
   wb.add_sheet("短").set_value({0, 0}, "一行");
@@ -120,6 +121,28 @@ TEST_F(PrintTest, EachSheetStartsANewPageAndALongSheetContinues) {
   ASSERT_EQ(printers_.jobs.size(), 1u);
   EXPECT_EQ(printers_.jobs[0].pages.size(), 4u);
   EXPECT_EQ(host_.status.last(), kPrinting);
+}
+
+// Only the used block prints: one cell in the sheet's far corner is one page, and a block that
+// would cut into more pages than the cap is refused before a page is sent.
+TEST_F(PrintTest, PrintsTheUsedBlockOnlyAndRefusesAnEndlessJob) {
+  const QString far_corner =
+      qEnvironmentVariable("XINGYA_SOURCE_DIR") + "/tests/fixtures/far_corner_cell.xlsx";
+  daying(far_corner, host_, printers_);
+  ASSERT_EQ(printers_.jobs.size(), 1u);
+  EXPECT_EQ(printers_.jobs[0].pages.size(), 1u);
+  EXPECT_EQ(host_.status.last(), kPrinting);
+
+  sheet::Workbook wb;
+  wb.sheet(0).set_value({0, 0}, "A1");
+  wb.sheet(0).set_value({sheet::kMaxRows - 1, sheet::kMaxColumns - 1}, "XFD1048576");
+  wb.save(to_fs_path(out_.file("corners")));
+  daying(out_.file("corners"), host_, printers_);
+  EXPECT_EQ(printers_.jobs.size(), 1u);
+  EXPECT_TRUE(host_.status.last().startsWith(QStringLiteral("打印失败：")))
+      << host_.status.last().toStdString();
+  EXPECT_TRUE(host_.status.last().contains(QStringLiteral("1000页")))
+      << host_.status.last().toStdString();
 }
 
 TEST_F(PrintTest, FailuresAreReportedInPlaceOfThePrintingLine) {

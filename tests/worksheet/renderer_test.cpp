@@ -105,6 +105,7 @@ TEST(PrintLayout, CutsRowsAndColumnsToA4DownThenOver) {
   // Six columns of 155 pixels (116.25 points): four fit the 494 points between the margins.
   // Sixty rows of 24.8 points: 29 fit the 734 points between the margins.
   s.set_column_width("A:F", "21.4");
+  s.set_value({0, 0}, "x");
   s.set_value({59, 5}, "x");
   s.set_row_height("1:60", "24.8");
   const SheetGeometry geometry(s, *print_block(s));
@@ -118,6 +119,7 @@ TEST(PrintLayout, FollowsTheSheetsOwnPageSetup) {
   sheet::Workbook wb;
   sheet::Sheet& s = wb.sheet(0);
   s.set_column_width("A:F", "21.4");  // 6 x 116.25 points: too wide for one page
+  s.set_value({0, 0}, "x");
   s.set_value({59, 5}, "x");
   s.set_row_height("1:60", "24.8");  // 1488 points: two pages and a bit
   struct Case {

@@ -80,11 +80,10 @@ TEST_F(SheetKindsTest, AThreeColumnTypeHolds75ItemsWhatever50Says) {
 // the standard kind, by contrast, names its file by `tishu`.
 TEST_F(SheetKindsTest, AKindWithoutWriterIsNotProvidedAndTheStandardKindSaysTishu) {
   problems::Registry local;
-  local.add(numbered("fraction_test", SheetLayout::Fraction));
+  local.add(numbered("unwritten_test", SheetLayout::TwentyFour));
   local.add(numbered("standard_test", SheetLayout::Standard));
-  EXPECT_EQ(local.find("fraction_test")->per_page, 56u);
 
-  EXPECT_FALSE(run_single_type(*local.find("fraction_test"), options, random, host));
+  EXPECT_FALSE(run_single_type(*local.find("unwritten_test"), options, random, host));
   EXPECT_EQ(host.status, QStringList{QString::fromUtf8(kNotProvided)});
   EXPECT_TRUE(host.errors.isEmpty());
   EXPECT_TRUE(saved_files().isEmpty());

@@ -8,6 +8,7 @@
 #include "problems/grade2/grade2.h"
 #include "problems/grade3a/grade3a.h"
 #include "problems/grade3b/grade3b.h"
+#include "problems/practice/bidaxiao.h"
 #include "problems/supplementary/supplementary.h"
 
 namespace xingya::problems {
@@ -26,6 +27,7 @@ const Registry& registry() {
     grade3a::register_grade3a(built);
     grade3b::register_grade3b(built);
     register_supplementary(built);
+    register_bidaxiao(built);
     return built;
   }();
   return kRegistry;

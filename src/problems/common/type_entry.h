@@ -83,6 +83,11 @@ struct TemplateSheet {
 // one that writes the type's only form (super_<id>), or none (no mixed-sheet form).
 enum class VariantForms { FourModes, Single, None };
 
+// How a list builder logs an entry of the type: title, mode word and count (with the range note
+// when the type has a typed bound), title and count alone, or title and count with the range
+// note (a single-form type with a typed bound).
+enum class ListLog { WithMode, CountOnly, CountWithRangeNote };
+
 struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
   std::string label;  // the button text, e.g. "10以内-加法"; empty for a type without a button
@@ -97,14 +102,13 @@ struct TypeEntry {
   VariantForms variants = VariantForms::FourModes;
   // The single variant's name when it is not super_<id> (e.g. a quiz-only variant).
   std::string single_variant_name;
-  // Whether the list log line names the text mode: single-form fill-ins ignore the mode.
-  bool log_names_mode = true;
   // The file name's stem when it is not the title (a title with "<" or ">").
   TitleFunction file_stem;
   // Problems drawn per page by the single-type frame. The registry sets it for a kind with a
   // fixed page size.
   std::size_t per_page = 100;
   TemplateSheet template_sheet;  // read by SheetLayout::Template only
+  ListLog list_log = ListLog::WithMode;
 };
 
 // The title a list log line names the entry by.

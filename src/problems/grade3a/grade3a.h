@@ -4,7 +4,7 @@
 
 namespace xingya::problems::grade3a {
 
-// The thirty multiplication and division types of the 三年级上册 tab, in button order.
+// The types of the 三年级上册 tab, in button order.
 void register_grade3a(Registry& registry);
 
 }  // namespace xingya::problems::grade3a

@@ -111,11 +111,9 @@ void register_brackets(Registry& registry) {
   const std::vector<Block> by_digit_a{bracket_divided(true, sum_a), bracket_divided(false, sum_a)};
   const std::vector<Block> by_digit_b{bracket_divided(true, sum_b), bracket_divided(false, sum_b)};
   registry.add(fixed_type("chufa_kuohao_jiajian_chu_1_zhengchu_A", "( 79 + 57 ) ÷ 4 = (整除) (A)",
-                          "( 79 + 57 ) ÷ 4 = (整除) (A)", by_digit_a, sum_or_difference(),
-                          kVariantsLater));
+                          "( 79 + 57 ) ÷ 4 = (整除) (A)", by_digit_a, sum_or_difference()));
   registry.add(fixed_type("chufa_kuohao_jiajian_chu_1_zhengchu_B", "( 79 + 57 ) ÷ 4 = (整除) (B)",
-                          "( 79 + 57 ) ÷ 4 = (整除) (B)", by_digit_b, sum_or_difference(),
-                          kVariantsLater));
+                          "( 79 + 57 ) ÷ 4 = (整除) (B)", by_digit_b, sum_or_difference()));
   registry.add(fixed_type(
       "chufa_kuohao_jiajian_chu_1_zhengchu_AB_hunhe", "( 79 + 57 ) ÷ 4 = (整除) (AB混合)",
       "( 79 + 57 ) ÷ 4 = (整除) (AB混合)", joined(by_digit_a, by_digit_b),
@@ -129,48 +127,45 @@ void register_brackets(Registry& registry) {
   const std::vector<Block> into_three{divided_by_bracket(true, three_digit),
                                       divided_by_bracket(false, three_digit)};
   registry.add(fixed_type("chufa_2_chu_kuohao_jiajian_zhengchu", "81 ÷ ( 5 + 4 ) = (整除)",
-                          "81 ÷ ( 5 + 4 ) = (整除)", into_two, {}, kVariantsLater));
+                          "81 ÷ ( 5 + 4 ) = (整除)", into_two));
   registry.add(fixed_type("chufa_3_chu_kuohao_jiajian_zhengchu", "360 ÷ ( 5 + 4 ) = (整除)",
-                          "360 ÷ ( 5 + 4 ) = (整除)", into_three, {}, kVariantsLater));
+                          "360 ÷ ( 5 + 4 ) = (整除)", into_three));
   registry.add(fixed_type("chufa_23_chu_kuohao_jiajian_zhengchu", "23位数 ÷ ( 5 + 4 ) = (整除)",
-                          "23位数 ÷ ( 5 + 4 ) = (整除)", joined(into_two, into_three), {},
-                          kVariantsLater));
+                          "23位数 ÷ ( 5 + 4 ) = (整除)", joined(into_two, into_three)));
 
   const std::vector<Block> one_a = product_kinds({{kTwoDigit, kTwoDigit, kOneDigit}, 0});
   const std::vector<Block> one_b = product_kinds({{{10, 999}, {10, 999}, kOneDigit}, 1000});
   const std::vector<Block> two_a = product_kinds({{{1, 9}, {1, 9}, kTwoDigit}, 0});
   const std::vector<Block> two_b = product_kinds({{{1, 99}, {1, 99}, kTwoDigit}, 100});
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_1_A", "( 70 + 60 ) x 4 = (A)",
-                          "( 70 + 60 ) x 4 = (A)", one_a, {}, kVariantsLater));
+                          "( 70 + 60 ) x 4 = (A)", one_a));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_1_B", "( 70 + 60 ) x 4 = (B)",
-                          "( 70 + 60 ) x 4 = (B)", one_b, {}, kVariantsLater));
+                          "( 70 + 60 ) x 4 = (B)", one_b));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_1_AB_hunhe", "( 70 + 60 ) x 4 = (AB混合)",
                           "( 70 + 60 ) x 4 = (AB混合)", joined(one_a, one_b), {},
                           VariantForms::None));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_2_A", "( 3 + 5 ) x 35 = (A)",
-                          "( 3 + 5 ) x 35 = (A)", two_a, {}, kVariantsLater));
+                          "( 3 + 5 ) x 35 = (A)", two_a));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_2_B", "( 3 + 5 ) x 35 = (B)",
-                          "( 3 + 5 ) x 35 = (B)", two_b, {}, kVariantsLater));
+                          "( 3 + 5 ) x 35 = (B)", two_b));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_2_AB_hunhe", "( 3 + 5 ) x 35 = (AB混合)",
                           "( 3 + 5 ) x 35 = (AB混合)", joined(two_a, two_b), {},
                           VariantForms::None));
 
   const Span up_to_999{10, 999};
-  registry.add(fixed_type(
-      "jiajian_2_jian_kuohao_2_jiajian", "95 - ( 24 + 50 ) =", "95 - ( 24 + 50 ) =",
-      {minus_bracket(true, kTwoDigit), minus_bracket(false, kTwoDigit)}, {}, kVariantsLater));
-  registry.add(fixed_type(
-      "jiajian_3_jian_kuohao_23_jiajian", "450 - ( 50 + 150 ) =", "450 - ( 50 + 150 ) =",
-      {minus_bracket(true, up_to_999), minus_bracket(false, up_to_999)}, {}, kVariantsLater));
+  registry.add(fixed_type("jiajian_2_jian_kuohao_2_jiajian",
+                          "95 - ( 24 + 50 ) =", "95 - ( 24 + 50 ) =",
+                          {minus_bracket(true, kTwoDigit), minus_bracket(false, kTwoDigit)}));
+  registry.add(fixed_type("jiajian_3_jian_kuohao_23_jiajian",
+                          "450 - ( 50 + 150 ) =", "450 - ( 50 + 150 ) =",
+                          {minus_bracket(true, up_to_999), minus_bracket(false, up_to_999)}));
   registry.add(fixed_type("chuchen_2_chu_kuohao_1_x1_zhengchu", "72 ÷ ( 2 x 3 ) = (整除)",
-                          "72 ÷ ( 2 x 3 ) = (整除)", {divided_by_product(kTwoDigit)}, {},
-                          kVariantsLater));
+                          "72 ÷ ( 2 x 3 ) = (整除)", {divided_by_product(kTwoDigit)}));
   registry.add(fixed_type("chuchen_3_chu_kuohao_1_x1_zhengshi_zhengchu",
                           "280 ÷ ( 4 x 2 ) = (整十整除)", "280 ÷ ( 4 x 2 ) = (整十整除)",
-                          {divided_by_product(kWholeTens3)}, {}, kVariantsLater));
+                          {divided_by_product(kWholeTens3)}));
   registry.add(fixed_type("chuchen_3_chu_kuohao_1_x1_zhengchu", "276 ÷ ( 2 x 2 ) = (整除)",
-                          "276 ÷ ( 2 x 2 ) = (整除)", {divided_by_product(kThreeDigit)}, {},
-                          kVariantsLater));
+                          "276 ÷ ( 2 x 2 ) = (整除)", {divided_by_product(kThreeDigit)}));
 }
 
 }  // namespace xingya::problems::grade3b

@@ -86,35 +86,30 @@ std::uint64_t three_digit_with_three_digit(BlockContext& ctx) {
 
 void register_division(Registry& registry) {
   registry.add(fixed_type("chuchen_2_chu_1_x1_zhengchu_A", "2位数 ÷ 1位数 x1 位数 (整除) (A)",
-                          "2位数 ÷ 1位数 x 1位数 (整除) (A)", {table_dividend}, {},
-                          kVariantsLater));
+                          "2位数 ÷ 1位数 x 1位数 (整除) (A)", {table_dividend}));
   registry.add(fixed_type("chuchen_2_chu_1_x1_zhengchu_B", "2位数 ÷ 1位数 x1 位数 (整除) (B)",
-                          "2位数 ÷ 1位数 x 1位数 (整除) (B)", {two_digit_dividend}, {},
-                          kVariantsLater));
+                          "2位数 ÷ 1位数 x 1位数 (整除) (B)", {two_digit_dividend}));
   registry.add(
       fixed_type("chuchen_2_chu_1_x1_zhengchu_AB_hunhe", "2位数 ÷ 1位数 x1 位数(整除AB混合)",
                  "2位数 ÷ 1位数 x 1位数 (整除) (AB混合)", {table_dividend, two_digit_dividend},
                  one_in(8, blocks({0}), blocks({1})), VariantForms::None));
 
-  registry.add(
-      fixed_type("chufa_2_chu_1_jiajian_2_zhengchu", "2位数 ÷ 1位数 +- 2位数 (整除)",
-                 "2位数 ÷ 1位数 +- 2位数 (整除)", quotient_kinds(kTwoDigit, kTwoDigit),
-                 one_in(10, blocks({kPlusAfter, kPlusBefore, kMinusBefore}), blocks({kMinusAfter})),
-                 kVariantsLater));
+  registry.add(fixed_type(
+      "chufa_2_chu_1_jiajian_2_zhengchu", "2位数 ÷ 1位数 +- 2位数 (整除)",
+      "2位数 ÷ 1位数 +- 2位数 (整除)", quotient_kinds(kTwoDigit, kTwoDigit),
+      one_in(10, blocks({kPlusAfter, kPlusBefore, kMinusBefore}), blocks({kMinusAfter}))));
   registry.add(fixed_type("chufa_3_chu_1_jiajian_2_zhengshi_zhengchu",
                           "3位数 ÷ 1位数 +- 2位数(整十整除)", "3位数 ÷ 1位数 +- 2位数 (整十整除)",
-                          quotient_kinds(kWholeTens3, kTwoDigit), three_digit_with_two_digit(),
-                          kVariantsLater));
+                          quotient_kinds(kWholeTens3, kTwoDigit), three_digit_with_two_digit()));
   registry.add(fixed_type("chufa_3_chu_1_jiajian_2_zhengchu", "3位数 ÷ 1位数 +- 2位数(整除)",
                           "3位数 ÷ 1位数 +- 2位数 (整除)", quotient_kinds(kThreeDigit, kTwoDigit),
-                          three_digit_with_two_digit(), kVariantsLater));
+                          three_digit_with_two_digit()));
   registry.add(fixed_type("chufa_3_chu_1_jiajian_3_zhengshi_zhengchu",
                           "3位数 ÷ 1位数 +- 3位数(整十整除)", "3位数 ÷ 1位数 +- 3位数 (整十整除)",
-                          quotient_kinds(kWholeTens3, kThreeDigit), three_digit_with_three_digit,
-                          kVariantsLater));
+                          quotient_kinds(kWholeTens3, kThreeDigit), three_digit_with_three_digit));
   registry.add(fixed_type("chufa_3_chu_1_jiajian_3_zhengchu", "3位数 ÷ 1位数 +- 3位数(整除)",
                           "3位数 ÷ 1位数 +- 3位数 (整除)", quotient_kinds(kThreeDigit, kThreeDigit),
-                          three_digit_with_three_digit, kVariantsLater));
+                          three_digit_with_three_digit));
 }
 
 }  // namespace xingya::problems::grade3b

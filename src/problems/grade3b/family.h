@@ -47,11 +47,8 @@ Selector one_in(std::int64_t n, std::uint64_t first, std::uint64_t other);
 // `second`, as a mixture runs them: each makes its own draw, and the second's blocks follow.
 Selector one_then_other(Selector first, std::size_t first_blocks, Selector second);
 
-// The division and bracket types have mixed-sheet variants that are not offered yet; they will
-// be made from the same entries (blocks and selector), so no pass exists twice.
-inline constexpr VariantForms kVariantsLater = VariantForms::None;
-
-// A standard-sheet type without typed bounds. variants says whether super_<id>_1 .. _4 exist.
+// A standard-sheet type without typed bounds. Its variants super_<id>_1 .. _4 are drawn from the
+// same blocks and selector as its sheets; a mixture of two types has none.
 TypeEntry fixed_type(std::string id, std::string label, std::string title,
                      std::vector<Block> blocks, Selector selector = {},
                      VariantForms variants = VariantForms::FourModes);

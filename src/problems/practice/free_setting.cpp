@@ -171,15 +171,14 @@ std::optional<FreeSettingError> validate_free_setting(const FreeSettingInput& in
 }
 
 FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformInt& uniform,
-                                   long long max_misses) {
+                                   long long max_attempts) {
   auto [plan, error] = make_plan(input);
   if (error) return {{}, error};
 
   FreeSettingSheet sheet;
   std::array<std::int64_t, 5> values{};
-  long long misses = 0;
-  while (static_cast<int>(sheet.problems.size()) < plan->count) {
-    if (misses >= max_misses) return {{}, setting_error()};
+  for (long long attempts = 0; static_cast<int>(sheet.problems.size()) < plan->count; ++attempts) {
+    if (attempts >= max_attempts) return {{}, setting_error(), /*out_of_attempts=*/true};
     // Every filled operand is drawn, used or not, so a seed draws the same whatever k is.
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (plan->operands[i]) values[i] = uniform(plan->operands[i]->low, plan->operands[i]->high);
@@ -188,11 +187,9 @@ FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformI
     const EvalResult result = value_of_question_text(text);
     if (result.error() == EvalError::Overflow ||
         (result && !in_result_range(result.value(), *plan))) {
-      ++misses;
       continue;
     }
     if (!result) return {{}, setting_error()};
-    misses = 0;
     const std::string shown = display_form(text);
     sheet.problems.push_back({shown, shown + answer_number_text(result.value())});
   }

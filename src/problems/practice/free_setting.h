@@ -44,13 +44,15 @@ inline constexpr const char* kSettingErrorMessage = "设置错误，无法正确
 
 inline constexpr int kFreeSettingMaxCount = 100;
 
-// Draws in a row that add no problem before a sheet gives up with the setting error: a result
-// range that no operand values reach must end, not hang.
-inline constexpr long long kFreeSettingMaxMisses = 2'000'000;
+// Attempts one sheet may make, hits and misses together, before it gives up with the setting
+// error: a result range that operand values reach too rarely must end in a moment, not freeze
+// the window for minutes over many sheets.
+inline constexpr long long kFreeSettingMaxAttempts = 200'000;
 
 struct FreeSettingSheet {
   std::vector<ProblemPair> problems;  // question "3+4=", answer "3+4=7"; empty on error
   std::optional<FreeSettingError> error;
+  bool out_of_attempts = false;  // the error came from spending every attempt
 
   bool ok() const { return !error.has_value(); }
 };
@@ -63,6 +65,6 @@ std::optional<FreeSettingError> validate_free_setting(const FreeSettingInput& in
 // their value lies in the result range. A zero divisor ends the sheet with the setting error; a
 // draw whose whole-number arithmetic would overflow is discarded.
 FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformInt& uniform,
-                                   long long max_misses = kFreeSettingMaxMisses);
+                                   long long max_attempts = kFreeSettingMaxAttempts);
 
 }  // namespace xingya::problems

@@ -64,7 +64,7 @@ TypeEntry decimal_type(const char* id, const char* label, const char* title,
   e.blocks = std::move(blocks);
   e.variants = variants;
   // The comparison has one form whatever the mode, so its log line names none.
-  e.log_names_mode = variants != VariantForms::Single;
+  if (variants == VariantForms::Single) e.list_log = ListLog::CountOnly;
   return e;
 }
 

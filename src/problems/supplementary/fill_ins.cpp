@@ -54,12 +54,13 @@ TypeEntry fill_in(const Names& names, bool title_blank, std::vector<Block> block
   e.blocks = std::move(blocks);
   e.variants = VariantForms::Single;
   e.list_title = fixed_title(names.label);
-  e.log_names_mode = false;
+  e.list_log = ListLog::CountOnly;
   return e;
 }
 
 TypeEntry ranged(TypeEntry e, std::string key, std::int64_t minimum) {
   e.ranges.push_back({std::move(key), kPreset, [minimum](const Options&) { return minimum; }});
+  e.list_log = ListLog::CountWithRangeNote;
   return e;
 }
 
