@@ -41,7 +41,7 @@ QString log_line(const App& app, const problems::TypeEntry& entry, const Options
                  QString::fromStdString(problems::logged_title(entry, options)) + QLatin1Char('_');
   if (with_mode) line += state.shuxing + QLatin1Char('_');
   line += QString::number(state.chaojichuti_number) + QStringLiteral("题");
-  if (with_mode && !entry.ranges.empty()) line += kRangeNote;
+  if (entry.list_log != problems::ListLog::CountOnly && !entry.ranges.empty()) line += kRangeNote;
   return line;
 }
 

@@ -19,12 +19,37 @@ namespace {
 
 constexpr int kWidth = 300;
 constexpr int kHeight = 100;
-constexpr int kEntryChars = 3;
 
 constexpr PromptPlacement kTop{true, 0, 0};
 constexpr PromptPlacement kTopPadded{true, 0, 5};
 
-constexpr std::array<RangeDialogSpec, 7> kDialogs = {{
+// The supplementary window's dialogs: alike but for title, range value, generator, the twin's
+// opener and its builder; the twin's prompt stays as it is.
+struct SupplementaryDialog {
+  const char* name;
+  const char* title;
+  const char* key;
+  const char* command;
+  const char* twin_opener;
+  const char* builder;
+};
+
+constexpr RangeDialogSpec supplementary_dialog(const SupplementaryDialog& d) {
+  return {.name = d.name,
+          .title = d.title,
+          .prompt = "请输入几以内的口算",
+          .plain_prompt = kTop,
+          .twin_prompt = kTop,
+          .entries = {{d.key, "20", 58, 40}},
+          .confirm_x = 170,
+          .confirm_y = 39,
+          .command = d.command,
+          .twin_opener = d.twin_opener,
+          .builder = d.builder,
+          .entry_chars = 4};
+}
+
+constexpr std::array<RangeDialogSpec, 14> kDialogs = {{
     {.name = "number_fanwei_in10_jia",
      .title = "10以内加法",
      .prompt = "几以内的加法？ 默认10以内",
@@ -112,6 +137,35 @@ constexpr std::array<RangeDialogSpec, 7> kDialogs = {{
      .command = "bidaxiao",
      .twin_opener = "append_bidaxiao_input_fanwei",
      .builder = "append_bidaxiao"},
+    // The supplementary window's seven, titled with their buttons' labels.
+    supplementary_dialog({"number_fanwei_a_jiajian_b_dengyu_c_jiajian_d_tiankong",
+                          "(   ) + 8 = 16 - 7", "number_a",
+                          "a_jiajian_b_dengyu_c_jiajian_d_tiankong",
+                          "append_a_jiajian_b_dengyu_c_jiajian_d_tiankong_input_fanwei",
+                          "append_a_jiajian_b_dengyu_c_jiajian_d_tiankong"}),
+    supplementary_dialog({"number_fanwei_a_jiajian_b_bidaxiao_c", "8 + 7 〇 16",
+                          "number_a_jiajian_b_bidaxiao_c", "a_jiajian_b_bidaxiao_c",
+                          "append_a_jiajian_b_bidaxiao_c_input_fanwei",
+                          "append_a_jiajian_b_bidaxiao_c"}),
+    supplementary_dialog({"number_fanwei_a_jia_b_xiaoyu_c_tianzuidashu", "10 + (   ) < 20 填最大数",
+                          "number_a_jia_b_xiaoyu_c_tianzuidashu", "a_jia_b_xiaoyu_c_tianzuidashu",
+                          "append_a_jia_b_xiaoyu_c_tianzuidashu_input_fanwei",
+                          "append_a_jia_b_xiaoyu_c_tianzuidashu"}),
+    supplementary_dialog({"number_fanwei_a_jia_b_dayu_c_tianzuixiaoshu", "9 + (   ) > 17 填最小数",
+                          "number_a_jia_b_dayu_c_tianzuixiaoshu", "a_jia_b_dayu_c_tianzuixiaoshu",
+                          "append_a_jia_b_dayu_c_tianzuixiaoshu_input_fanwei",
+                          "append_a_jia_b_dayu_c_tianzuixiaoshu"}),
+    supplementary_dialog({"number_fanwei_a_jian_b_dayu_c", "18 - (   ) > 12",
+                          "number_a_jian_b_dayu_c", "a_jian_b_dayu_c",
+                          "append_a_jian_b_dayu_c_input_fanwei", "append_a_jian_b_dayu_c"}),
+    supplementary_dialog({"number_fanwei_a_jian_b_xiaoyu_c", "17 - (   ) < 6",
+                          "number_a_jian_b_xiaoyu_c", "a_jian_b_xiaoyu_c",
+                          "append_a_jian_b_xiaoyu_c_input_fanwei", "append_a_jian_b_xiaoyu_c"}),
+    supplementary_dialog({"number_fanwei_a_jiajian_b_bidaxiao_c_jiajian_d", "13 + 4 〇 19 - 4",
+                          "number_a_jiajian_b_bidaxiao_c_jiajian_d",
+                          "a_jiajian_b_bidaxiao_c_jiajian_d",
+                          "append_a_jiajian_b_bidaxiao_c_jiajian_d_input_fanwei",
+                          "append_a_jiajian_b_bidaxiao_c_jiajian_d"}),
 }};
 
 QFont font_of(const QString& family, int points) {
@@ -177,7 +231,7 @@ void RangeDialog::build_entries() {
     entry->setObjectName(QString::fromUtf8(e.key));
     entry->setFont(font);
     entry->adjustSize();
-    entry->setFixedWidth(kEntryChars * char_width + 8);
+    entry->setFixedWidth(spec_.entry_chars * char_width + 8);
     entry->move(e.x, e.y);
     entry->installEventFilter(this);
     // Any edit, a mouse paste included, is what the generator must read.

@@ -52,13 +52,15 @@ struct RangeDialogSpec {
   // table_word "已添加“表内”" + table_word + "！" when v is exactly "9". nullptr: it stays.
   const char* added_suffix = nullptr;
   const char* table_word = nullptr;
+  int entry_chars = 3;  // width of an entry in characters
 
   int entry_count() const { return entries[1].key ? 2 : 1; }
 };
 
 enum class DialogKind { Plain, Twin };
 
-// Every range dialog: the six of the grade tabs and the toolbar's 比大小.
+// Every range dialog: the six of the grade tabs, the toolbar's 比大小 and the seven of the
+// supplementary window.
 std::span<const RangeDialogSpec> range_dialogs();
 const RangeDialogSpec* find_range_dialog(std::string_view name);
 

@@ -38,8 +38,14 @@ void run_type(App& app, const std::string& id) {
     app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
     return;
   }
+  // A refused range value changes nothing, the mixed-sheet list included.
+  const Options options = app.options();
+  if (const std::string error = problems::check_ranges(*entry, options); !error.empty()) {
+    app.writer_host().show_error(QString::fromStdString(error));
+    return;
+  }
   empty_mixed_list(app);
-  worksheet::run_single_type(*entry, app.options(), app.random(), app.writer_host());
+  worksheet::run_single_type(*entry, options, app.random(), app.writer_host());
 }
 
 void install_actions(App& app) {

@@ -21,7 +21,8 @@ BuiltWorkbook build_single_type(const problems::TypeEntry& entry, const Options&
   const std::string title = entry.title(options);
   const std::size_t count =
       kind.trims_to_fifty ? static_cast<std::size_t>(options.tishu()) : entry.per_page;
-  built.file_name = title + std::to_string(count) + "题";
+  const std::string stem = entry.file_stem ? entry.file_stem(options) : title;
+  built.file_name = stem + std::to_string(count) + "题";
   if (kind.file_suffix) built.file_name += kind.file_suffix(options);
   int number = 1;
   for (const auto& pairs : drawn.pages) {

@@ -212,6 +212,12 @@ TEST_F(SupplementaryWindowTest, LeftAndRightClicksFollowTheTable) {
     ASSERT_NE(b, nullptr);
     const bool built = problems::registry().find(row.left) != nullptr;
     const bool clock = std::string(row.left) == "zhongbiaolianxi";
+    // Range types open their dialogs instead (tested with the dialogs).
+    const auto& spec = supplementary_buttons()[&row - kTable];
+    if (spec.dialog) {
+      right_clicks += *row.right != '\0';
+      continue;
+    }
 
     recorder.calls.clear();
     main_window().set_status(QStringLiteral("-"));
@@ -242,7 +248,7 @@ TEST_F(SupplementaryWindowTest, LeftAndRightClicksFollowTheTable) {
     }
   }
   EXPECT_EQ(right_clicks, 29);
-  EXPECT_EQ(listable, 14);
+  EXPECT_EQ(listable, 22);
 }
 
 TEST_F(SupplementaryWindowTest, OpeningAndClosingPlayTheirCuesUnlessMuted) {
@@ -336,8 +342,6 @@ TEST_F(SupplementaryWindowTest, EndToEndWorkbookAndMixedSheetFromTwoWindows) {
   h->click("var_tiankong_moshi");
   right_press(button(second, "in50_2_jian_1_tuiwei"));
   right_press(button(second, "in50_2_jiajian_1_2_jintuiwei_hunhe"));  // a mix: nothing
-  right_press(button(second, "in10_xiaoshu_jiajian"));                // not built yet
-  EXPECT_EQ(main_window().status_text(), kNotProvided);
   EXPECT_EQ(app().state().super_chuti_list,
             (std::vector<std::string>{"super_in100_2_jia_zhengshishu_1",
                                       "super_in50_2_jian_1_tuiwei_4"}));

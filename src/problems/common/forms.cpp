@@ -19,13 +19,11 @@ ProblemPair two_plain(const std::string& a, std::string_view op, const std::stri
 
 // 填空 form k: 1 blanks B, 2 blanks A.
 ProblemPair two_blank(int k, const std::string& a, std::string_view op, const std::string& b,
-                      const std::string& x, std::int64_t a_value, std::int64_t b_value) {
+                      const std::string& x) {
   if (k == 1) {
-    return {cat({a, " ", op, " ", kBlank, " = ", x}),
-            cat({a, " ", op, " ", filled(b_value), " = ", x})};
+    return {cat({a, " ", op, " ", kBlank, " = ", x}), cat({a, " ", op, " ( ", b, " ) = ", x})};
   }
-  return {cat({kBlank, " ", op, " ", b, " = ", x}),
-          cat({filled(a_value), " ", op, " ", b, " = ", x})};
+  return {cat({kBlank, " ", op, " ", b, " = ", x}), cat({"( ", a, " ) ", op, " ", b, " = ", x})};
 }
 
 // The default three-operand lines put a blank around every operator and "="; the compact chain
@@ -108,14 +106,20 @@ ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b
 
 ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b,
                              std::string_view result, const FormContext& context) {
-  const std::string as = num(a), bs = num(b), xs(result);
+  const std::string as = num(a), bs = num(b);
+  return two_operand_pair(std::string_view(as), op, std::string_view(bs), result, context);
+}
+
+ProblemPair two_operand_pair(std::string_view a, std::string_view op, std::string_view b,
+                             std::string_view result, const FormContext& context) {
+  const std::string as(a), bs(b), xs(result);
   switch (context.mode) {
     case TextMode::Tiankong:
-      return two_blank(static_cast<int>(context.random.uniform(1, 2)), as, op, bs, xs, a, b);
+      return two_blank(static_cast<int>(context.random.uniform(1, 2)), as, op, bs, xs);
     case TextMode::SuanshiTiankong: {
       const auto k = static_cast<int>(context.random.uniform(1, 3));
       if (k == 3) return two_plain(as, op, bs, xs);
-      return two_blank(k, as, op, bs, xs, a, b);
+      return two_blank(k, as, op, bs, xs);
     }
     case TextMode::TianYunsuanfu:
       return {cat({as, "  ", bs, " = ", xs}), two_plain(as, op, bs, xs).answer};

@@ -44,6 +44,9 @@ ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b
 // The same forms with a result that is not one number, such as a quotient and remainder "3...2".
 ProblemPair two_operand_pair(std::int64_t a, std::string_view op, std::int64_t b,
                              std::string_view result, const FormContext& context);
+// The same forms with operands as text too, such as one-decimal numbers "3.7".
+ProblemPair two_operand_pair(std::string_view a, std::string_view op, std::string_view b,
+                             std::string_view result, const FormContext& context);
 
 // The default three-operand forms: plain "A op1 B op2 C =", 填空 (draw 1..3), 算式+填空
 // (draw 1..4) and 填运算符 (draw 1..2 whatever the difficulty; 低 removes the first operator

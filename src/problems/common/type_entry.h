@@ -90,8 +90,9 @@ struct TemplateSheet {
 enum class VariantForms { FourModes, Single, None };
 
 // How a list builder logs an entry of the type: title, mode word and count (with the range note
-// when the type has a typed bound), or title and count alone.
-enum class ListLog { WithMode, CountOnly };
+// when the type has a typed bound), title and count alone, or title and count with the range
+// note (a single-form type with a typed bound).
+enum class ListLog { WithMode, CountOnly, CountWithRangeNote };
 
 struct TypeEntry {
   std::string id;     // the single-type generator's name, e.g. in10_jia
@@ -107,6 +108,8 @@ struct TypeEntry {
   VariantForms variants = VariantForms::FourModes;
   // The single variant's name when it is not super_<id> (e.g. a quiz-only variant).
   std::string single_variant_name;
+  // The file name's stem when it is not the title (a title with "<" or ">").
+  TitleFunction file_stem;
   // Problems drawn per page by the single-type frame. The registry sets it for a kind with a
   // fixed page size.
   std::size_t per_page = 100;
