@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "support/test_env.h"
+
 namespace xingya::platform {
 namespace {
 
@@ -23,7 +25,8 @@ QString pdf_dir() { return qEnvironmentVariable("XINGYA_TEST_PDF_DIR"); }
 int pdf_pages(const QString& path) {
   QProcess pdfinfo;
   pdfinfo.start("pdfinfo", {path});
-  if (!pdfinfo.waitForFinished(10000) || pdfinfo.exitCode() != 0) return -1;
+  if (!pdfinfo.waitForFinished(xingya::test::scaled_ms(10000)) || pdfinfo.exitCode() != 0)
+    return -1;
   const auto match = QRegularExpression(R"(^Pages:\s+(\d+)$)", QRegularExpression::MultilineOption)
                          .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
   return match.hasMatch() ? match.captured(1).toInt() : -1;
@@ -36,7 +39,7 @@ const QString kJobPattern = QStringLiteral("*xingya-platform-job*.pdf");
 
 // Waits a bounded time for the printer to deliver a readable PDF; returns its page count.
 int wait_for_pdf(const QDir& dir) {
-  QDeadlineTimer deadline(60000);
+  QDeadlineTimer deadline(xingya::test::scaled_ms(60000));
   while (!deadline.hasExpired()) {
     for (const QString& name : dir.entryList({kJobPattern}, QDir::Files)) {
       if (const int pages = pdf_pages(dir.filePath(name)); pages > 0) return pages;

@@ -21,6 +21,12 @@ void copy_tree(const QString& from, const QString& to) {
 
 }  // namespace
 
+int scaled_ms(int ms) {
+  bool ok = false;
+  const int scale = qEnvironmentVariableIntValue("XINGYA_TEST_TIME_SCALE", &ok);
+  return ok && scale > 1 ? ms * scale : ms;
+}
+
 TempOutputDir::TempOutputDir()
     : previous_(qgetenv("XINGYA_OUTPUT_DIR")),
       had_previous_(qEnvironmentVariableIsSet("XINGYA_OUTPUT_DIR")) {

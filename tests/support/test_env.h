@@ -5,6 +5,11 @@
 
 namespace xingya::test {
 
+// A wait of `ms` milliseconds stretched by XINGYA_TEST_TIME_SCALE, which the sanitizer build's
+// test environment raises: waits on a printer or LibreOffice must not fail there only because
+// our side of the work is slower.
+int scaled_ms(int ms);
+
 // Points the output folder (XINGYA_OUTPUT_DIR) at a fresh temporary folder for the lifetime of
 // the object and restores the previous value afterwards.
 class TempOutputDir {

@@ -2,6 +2,7 @@
 // asks for), in the program and in LibreOffice, and no text on it is cut.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -146,7 +147,8 @@ TEST(Paper, TooWideTextShrinksToItsRoom) {
 std::optional<int> pdf_pages(const QString& pdf) {
   QProcess process;
   process.start(QStringLiteral("pdfinfo"), {pdf});
-  if (!process.waitForFinished(60'000) || process.exitCode() != 0) return std::nullopt;
+  if (!process.waitForFinished(xingya::test::scaled_ms(60'000)) || process.exitCode() != 0)
+    return std::nullopt;
   const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                          .match(QString::fromUtf8(process.readAllStandardOutput()));
   if (!match.hasMatch()) return std::nullopt;
@@ -156,7 +158,8 @@ std::optional<int> pdf_pages(const QString& pdf) {
 // The PDF file that appeared in the folder, once cups-pdf has finished writing it.
 std::optional<QString> wait_for_pdf(const QString& folder, const QString& pattern,
                                     const QStringList& before) {
-  for (int tries = 0; tries < 180; ++tries) {
+  const QDeadlineTimer deadline(xingya::test::scaled_ms(90'000));
+  while (!deadline.hasExpired()) {
     QThread::msleep(500);
     for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files)) {
       if (before.contains(name)) continue;
@@ -249,7 +252,8 @@ TEST(Paper, LibreOfficePrintsEverySampleOnItsPages) {
                                      QStringLiteral("pdf"), QStringLiteral("--outdir"),
                                      work.filePath(QStringLiteral("pdf"))} +
                              files);
-  ASSERT_TRUE(process.waitForFinished(240'000)) << "LibreOffice did not finish";
+  ASSERT_TRUE(process.waitForFinished(xingya::test::scaled_ms(240'000)))
+      << "LibreOffice did not finish";
   const QString log = QString::fromUtf8(process.readAll());
   ASSERT_EQ(process.exitCode(), 0) << log.toStdString();
 

@@ -176,7 +176,7 @@ std::optional<QString> wait_for_pdf(const QString& folder, const QStringList& be
   QElapsedTimer timer;
   timer.start();
   qint64 last_size = -1;
-  while (timer.elapsed() < 90'000) {
+  while (timer.elapsed() < xingya::test::scaled_ms(90'000)) {
     QThread::msleep(500);
     // Other tests print to the same printer: cups-pdf names the file after the job.
     const QStringList now = QDir(folder).entryList({"*printing-order*.pdf"}, QDir::Files);
@@ -198,7 +198,7 @@ std::vector<QImage> rasterise(const QString& pdf) {
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
   process.start("pdftoppm", {"-r", "96", "-png", pdf, dir.filePath("page")});
-  process.waitForFinished(120'000);
+  process.waitForFinished(xingya::test::scaled_ms(120'000));
   std::vector<QImage> pages;
   for (const QString& name : QDir(dir.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name))
     pages.emplace_back(dir.filePath(name));
