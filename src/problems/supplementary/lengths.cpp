@@ -10,15 +10,6 @@ constexpr std::size_t kPageSize = 52;
 
 using Word = std::optional<Line>;
 
-Line fill(std::string pattern, std::vector<std::int64_t> shown, std::vector<std::int64_t> blanks) {
-  return {std::move(pattern), std::move(shown), std::move(blanks), std::nullopt, {}, false};
-}
-
-Line compare(std::string pattern, std::vector<std::int64_t> shown, std::int64_t left,
-             std::int64_t right) {
-  return {std::move(pattern), std::move(shown), {}, std::pair(left, right), {}, false};
-}
-
 bool whole_tens(std::int64_t n) { return n >= 10 && n % 10 == 0; }
 
 // Draws shared by several forms.
@@ -32,48 +23,48 @@ Drawn ones_against_tens(Random& r) { return {.a = r.uniform(1, 10), .b = r.unifo
 const std::vector<Form>& conversion_forms() {
   static const std::vector<Form> forms = {
       {one_to_hundred,
-       [](const Drawn& d) -> Word { return fill("% m = _ dm", {d.a}, {10 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% m = _ dm", {d.a}, {10 * d.a}); }},
       {one_to_hundred,
-       [](const Drawn& d) -> Word { return fill("% cm = _ mm", {d.a}, {10 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% cm = _ mm", {d.a}, {10 * d.a}); }},
       {[](Random& r) { return Drawn{.a = stepped_to(r, 10, 100, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% dm = _ m", {d.a}, {d.a / 10}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% dm = _ m", {d.a}, {d.a / 10}); }},
       {one_to_hundred,
-       [](const Drawn& d) -> Word { return fill("% dm = _ cm", {d.a}, {10 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% dm = _ cm", {d.a}, {10 * d.a}); }},
       {hundreds_to_thousand,
-       [](const Drawn& d) -> Word { return fill("% cm = _ m", {d.a}, {d.a / 100}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% cm = _ m", {d.a}, {d.a / 100}); }},
       {[](Random& r) { return Drawn{.a = stepped_to(r, 1000, 10000, 1000)}; },
-       [](const Drawn& d) -> Word { return fill("% m = _ km", {d.a}, {d.a / 1000}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% m = _ km", {d.a}, {d.a / 1000}); }},
       {tens_to_thousand,
-       [](const Drawn& d) -> Word { return fill("% cm = _ dm", {d.a}, {d.a / 10}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% cm = _ dm", {d.a}, {d.a / 10}); }},
       {tens_to_thousand,
-       [](const Drawn& d) -> Word { return fill("% mm = _ cm", {d.a}, {d.a / 10}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% mm = _ cm", {d.a}, {d.a / 10}); }},
       {[](Random& r) { return Drawn{.a = r.uniform(1001, 10000)}; },
        [](const Drawn& d) -> Word {
          const std::int64_t b = d.a % 1000;
          if (b == 0) return std::nullopt;
-         return fill("% m = _ km _ m", {d.a}, {(d.a - b) / 1000, b});
+         return blanks_line("% m = _ km _ m", {d.a}, {(d.a - b) / 1000, b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% km = _ m", {d.a}, {1000 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% km = _ m", {d.a}, {1000 * d.a}); }},
       {hundreds_to_thousand,
        [](const Drawn& d) -> Word {
-         return fill("% mm = _ cm = _ dm", {d.a}, {d.a / 10, d.a / 100});
+         return blanks_line("% mm = _ cm = _ dm", {d.a}, {d.a / 10, d.a / 100});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 9), .b = r.uniform(1, 999)}; },
        [](const Drawn& d) -> Word {
-         return fill("% km % m = _ m", {d.a, d.b}, {1000 * d.a + d.b});
+         return blanks_line("% km % m = _ m", {d.a, d.b}, {1000 * d.a + d.b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1001, 1099)}; },
        [](const Drawn& d) -> Word {
          const std::int64_t b = d.a % 100;
          if (b == 0) return std::nullopt;
-         return fill("% mm = _ dm _ mm", {d.a}, {(d.a - b) / 100, b});
+         return blanks_line("% mm = _ dm _ mm", {d.a}, {(d.a - b) / 100, b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(11, 100)}; },
        [](const Drawn& d) -> Word {
          const std::int64_t b = d.a % 10;
          if (b == 0) return std::nullopt;
-         return fill("% mm = _ cm _ mm", {d.a}, {(d.a - b) / 10, b});
+         return blanks_line("% mm = _ cm _ mm", {d.a}, {(d.a - b) / 10, b});
        }},
   };
   return forms;
@@ -85,55 +76,55 @@ const std::vector<Form>& arithmetic_forms() {
       {two_to_hundred,
        [](const Drawn& d) -> Word {
          if (!whole_tens(d.a + d.b)) return std::nullopt;
-         return fill("% mm + % mm = _ cm", {d.a, d.b}, {(d.a + d.b) / 10});
+         return blanks_line("% mm + % mm = _ cm", {d.a, d.b}, {(d.a + d.b) / 10});
        }},
       {two_to_hundred,
        [](const Drawn& d) -> Word {
          if (!whole_tens(d.a + d.b)) return std::nullopt;
-         return fill("% cm + % cm = _ dm", {d.a, d.b}, {(d.a + d.b) / 10});
+         return blanks_line("% cm + % cm = _ dm", {d.a, d.b}, {(d.a + d.b) / 10});
        }},
       // Group B.
       {two_to_hundred,
        [](const Drawn& d) -> Word {
          const std::int64_t c = d.a + d.b;
          if (!whole_tens(c)) return std::nullopt;
-         return fill("% mm + % mm = _ mm = _ cm", {d.a, d.b}, {c, c / 10});
+         return blanks_line("% mm + % mm = _ mm = _ cm", {d.a, d.b}, {c, c / 10});
        }},
       {two_to_hundred,
        [](const Drawn& d) -> Word {
          const std::int64_t c = d.a + d.b;
          const std::int64_t y = c % 10;
          if (c <= 10 || y == 0) return std::nullopt;
-         Line line = fill("% dm + _ dm = % dm = _ m _ dm", {d.a, c}, {d.b, (c - y) / 10, y});
+         Line line = blanks_line("% dm + _ dm = % dm = _ m _ dm", {d.a, c}, {d.b, (c - y) / 10, y});
          line.tight = true;
          return line;
        }},
       {[](Random& r) { return Drawn{.a = 1, .b = stepped_to(r, 100, 900, 100)}; },
        [](const Drawn& d) -> Word {
-         return fill("% km - % m = _ m", {d.a, d.b}, {1000 - d.b});
+         return blanks_line("% km - % m = _ m", {d.a, d.b}, {1000 - d.b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10), .b = r.uniform(1, 100)}; },
        [](const Drawn& d) -> Word {
-         return fill("% dm + % cm = _ cm", {d.a, d.b}, {10 * d.a + d.b});
+         return blanks_line("% dm + % cm = _ cm", {d.a, d.b}, {10 * d.a + d.b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 9), .b = stepped_to(r, 1000, 9000, 1000)}; },
        [](const Drawn& d) -> Word {
-         return fill("% km + % m = _ km", {d.a, d.b}, {d.a + d.b / 1000});
+         return blanks_line("% km + % m = _ km", {d.a, d.b}, {d.a + d.b / 1000});
        }},
       {[](Random& r) { return Drawn{.a = 1, .b = r.uniform(1, 99), .c = r.uniform(1, 99)}; },
        [](const Drawn& d) -> Word {
          const std::int64_t x = 100 - d.b - d.c;
          if (x <= 0) return std::nullopt;
-         return fill("% m - % cm - % cm = _ cm", {d.a, d.b, d.c}, {x});
+         return blanks_line("% m - % cm - % cm = _ cm", {d.a, d.b, d.c}, {x});
        }},
       {two_to_hundred,
        [](const Drawn& d) -> Word {
          if (d.a - d.b <= 0) return std::nullopt;
-         return fill("% km - % km = _ km", {d.a, d.b}, {d.a - d.b});
+         return blanks_line("% km - % km = _ km", {d.a, d.b}, {d.a - d.b});
        }},
       {[](Random& r) { return Drawn{.a = 1, .b = stepped_to(r, 10, 90, 10)}; },
        [](const Drawn& d) -> Word {
-         return fill("% m - % cm = _ mm", {d.a, d.b}, {1000 - 10 * d.b});
+         return blanks_line("% m - % cm = _ mm", {d.a, d.b}, {1000 - 10 * d.b});
        }},
   };
   return forms;
@@ -146,65 +137,65 @@ const std::vector<Form>& comparison_forms() {
   static const std::vector<Form> forms = {
       {tens_against_ones,
        [](const Drawn& d) -> Word {
-         return compare("% mm 〇 % cm", {d.a, d.b}, d.a, 10 * d.b);
+         return compared_line("% mm 〇 % cm", {d.a, d.b}, d.a, 10 * d.b);
        }},
       {tens_against_ones,
        [](const Drawn& d) -> Word {
-         return compare("% mm 〇 % dm", {d.a, d.b}, d.a, 100 * d.b);
+         return compared_line("% mm 〇 % dm", {d.a, d.b}, d.a, 100 * d.b);
        }},
       {tens_against_ones,
        [](const Drawn& d) -> Word {
-         return compare("% cm 〇 % m", {d.a, d.b}, d.a, 100 * d.b);
+         return compared_line("% cm 〇 % m", {d.a, d.b}, d.a, 100 * d.b);
        }},
       {tens_against_ones,
        [](const Drawn& d) -> Word {
-         return compare("% cm 〇 % dm", {d.a, d.b}, d.a, 10 * d.b);
+         return compared_line("% cm 〇 % dm", {d.a, d.b}, d.a, 10 * d.b);
        }},
       {ones_against_tens,
        [](const Drawn& d) -> Word {
-         return compare("% cm 〇 % mm", {d.a, d.b}, 10 * d.a, d.b);
+         return compared_line("% cm 〇 % mm", {d.a, d.b}, 10 * d.a, d.b);
        }},
       {ones_against_tens,
        [](const Drawn& d) -> Word {
-         return compare("% dm 〇 % mm", {d.a, d.b}, 100 * d.a, d.b);
+         return compared_line("% dm 〇 % mm", {d.a, d.b}, 100 * d.a, d.b);
        }},
       {ones_against_tens,
        [](const Drawn& d) -> Word {
-         return compare("% dm 〇 % cm", {d.a, d.b}, 10 * d.a, d.b);
+         return compared_line("% dm 〇 % cm", {d.a, d.b}, 10 * d.a, d.b);
        }},
       {ones_against_tens,
        [](const Drawn& d) -> Word {
-         return compare("% m 〇 % dm", {d.a, d.b}, 10 * d.a, d.b);
+         return compared_line("% m 〇 % dm", {d.a, d.b}, 10 * d.a, d.b);
        }},
       {tens_against_ones,
        [](const Drawn& d) -> Word {
-         return compare("% dm 〇 % m", {d.a, d.b}, d.a, 10 * d.b);
+         return compared_line("% dm 〇 % m", {d.a, d.b}, d.a, 10 * d.b);
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10), .b = r.uniform(1000, 10000)}; },
        [](const Drawn& d) -> Word {
-         return compare("% km 〇 % m", {d.a, d.b}, 1000 * d.a, d.b);
+         return compared_line("% km 〇 % m", {d.a, d.b}, 1000 * d.a, d.b);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 9), .b = r.uniform(1, 100), .c = r.uniform(1, 100)};
        },
        [](const Drawn& d) -> Word {
-         return compare("% m % cm 〇 % dm", {d.a, d.b, d.c}, 100 * d.a + d.b, 10 * d.c);
+         return compared_line("% m % cm 〇 % dm", {d.a, d.b, d.c}, 100 * d.a + d.b, 10 * d.c);
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1000, 10000), .b = r.uniform(1, 10)}; },
        [](const Drawn& d) -> Word {
-         return compare("% m 〇 % km", {d.a, d.b}, d.a, 1000 * d.b);
+         return compared_line("% m 〇 % km", {d.a, d.b}, d.a, 1000 * d.b);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 2), .b = r.uniform(1, 100), .c = r.uniform(1, 100)};
        },
        [](const Drawn& d) -> Word {
-         return compare("% m 〇 % cm + % cm", {d.a, d.b, d.c}, 100 * d.a, d.b + d.c);
+         return compared_line("% m 〇 % cm + % cm", {d.a, d.b, d.c}, 100 * d.a, d.b + d.c);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 100), .b = r.uniform(1, 100), .c = r.uniform(1, 20)};
        },
        [](const Drawn& d) -> Word {
-         return compare("% mm + % mm 〇 % cm", {d.a, d.b, d.c}, d.a + d.b, 10 * d.c);
+         return compared_line("% mm + % mm 〇 % cm", {d.a, d.b, d.c}, d.a + d.b, 10 * d.c);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 9),
@@ -213,18 +204,18 @@ const std::vector<Form>& comparison_forms() {
                       .d = r.uniform(1, 5)};
        },
        [](const Drawn& d) -> Word {
-         return compare("% m + % cm 〇 % m + % m", {d.a, d.b, d.c, d.d}, 100 * d.a + d.b,
-                        100 * d.c + 100 * d.d);
+         return compared_line("% m + % cm 〇 % m + % m", {d.a, d.b, d.c, d.d}, 100 * d.a + d.b,
+                              100 * d.c + 100 * d.d);
        }},
       {[](Random& r) { return Drawn{.a = 1, .b = r.uniform(1, 10), .c = r.uniform(1, 100)}; },
        [](const Drawn& d) -> Word {
-         return compare("% dm - % cm 〇 % mm", {d.a, d.b, d.c}, 100 * d.a - 10 * d.b, d.c);
+         return compared_line("% dm - % cm 〇 % mm", {d.a, d.b, d.c}, 100 * d.a - 10 * d.b, d.c);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 200), .b = r.uniform(1, 10), .c = r.uniform(1, 10)};
        },
        [](const Drawn& d) -> Word {
-         return compare("% cm 〇 % dm + % dm", {d.a, d.b, d.c}, d.a, 10 * d.b + 10 * d.c);
+         return compared_line("% cm 〇 % dm + % dm", {d.a, d.b, d.c}, d.a, 10 * d.b + 10 * d.c);
        }},
   };
   return forms;

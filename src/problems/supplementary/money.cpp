@@ -13,18 +13,6 @@ constexpr std::size_t kArithmeticPageSize = 51;
 using Word = std::optional<Line>;
 using Values = std::vector<std::int64_t>;
 
-Line fill(std::string pattern, Values shown, Values blanks) {
-  return {std::move(pattern), std::move(shown), std::move(blanks), std::nullopt, {}, false};
-}
-
-Line ending(std::string pattern, Values shown, std::string tail) {
-  return {std::move(pattern), std::move(shown), {}, std::nullopt, std::move(tail), false};
-}
-
-Line compare(std::string pattern, Values shown, std::int64_t left, std::int64_t right) {
-  return {std::move(pattern), std::move(shown), {}, std::pair(left, right), {}, false};
-}
-
 std::string n(std::int64_t value) { return std::to_string(value); }
 
 // An amount whole in the smaller of two neighbouring units, as M larger and N smaller ones.
@@ -80,52 +68,52 @@ std::optional<std::string> jiao_and_decimal(std::int64_t d) {
 const std::vector<Form>& conversion_forms() {
   static const std::vector<Form> forms = {
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% 元 = _ 角", {d.a}, {10 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% 元 = _ 角", {d.a}, {10 * d.a}); }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% 角 = _ 分", {d.a}, {10 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% 角 = _ 分", {d.a}, {10 * d.a}); }},
       {[](Random& r) { return Drawn{.a = stepped_to(r, 10, 100, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% 分 = _ 角", {d.a}, {d.a / 10}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% 分 = _ 角", {d.a}, {d.a / 10}); }},
       {a10_b9,
        [](const Drawn& d) -> Word {
-         return fill("% 元 % 角 = _ 元 _ 角", {d.a, d.b}, {d.a, d.b});
+         return blanks_line("% 元 % 角 = _ 元 _ 角", {d.a, d.b}, {d.a, d.b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(11, 99)}; },
        [](const Drawn& d) -> Word {
          const std::int64_t y = d.a % 10;
          if (y == 0) return std::nullopt;
-         return fill("% 角 = _ 元 _ 角", {d.a}, {(d.a - y) / 10, y});
+         return blanks_line("% 角 = _ 元 _ 角", {d.a}, {(d.a - y) / 10, y});
        }},
       {a10_b9,
        [](const Drawn& d) -> Word {
-         return fill("%.%0 元 = _ 元 _ 角", {d.a, d.b}, {d.a, d.b});
+         return blanks_line("%.%0 元 = _ 元 _ 角", {d.a, d.b}, {d.a, d.b});
        }},
       {[](Random& r) { return Drawn{.a = stepped_to(r, 10, 100, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% 角 = _ 元", {d.a}, {d.a / 10}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% 角 = _ 元", {d.a}, {d.a / 10}); }},
       {a10_b9,
        [](const Drawn& d) -> Word {
-         return fill("%.0% 元 = _ 元 _ 分", {d.a, d.b}, {d.a, d.b});
+         return blanks_line("%.0% 元 = _ 元 _ 分", {d.a, d.b}, {d.a, d.b});
        }},
       {a10_b9,
        [](const Drawn& d) -> Word {
-         return fill("% 元 % 角 = _ 角", {d.a, d.b}, {10 * d.a + d.b});
+         return blanks_line("% 元 % 角 = _ 角", {d.a, d.b}, {10 * d.a + d.b});
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
-         return fill("%.%% 元 = _ 元 _ 角 _ 分", {d.a, d.b, d.c}, {d.a, d.b, d.c});
+         return blanks_line("%.%% 元 = _ 元 _ 角 _ 分", {d.a, d.b, d.c}, {d.a, d.b, d.c});
        }},
       {a9_b9,
        [](const Drawn& d) -> Word {
-         return fill("0.%% 元 = _ 角 _ 分", {d.a, d.b}, {d.a, d.b});
+         return blanks_line("0.%% 元 = _ 角 _ 分", {d.a, d.b}, {d.a, d.b});
        }},
       {a10_b9,
        [](const Drawn& d) -> Word {
-         return fill("% 角 % 分 = _ 分", {d.a, d.b}, {10 * d.a + d.b});
+         return blanks_line("% 角 % 分 = _ 分", {d.a, d.b}, {10 * d.a + d.b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10)}; },
-       [](const Drawn& d) -> Word { return fill("% 元 = _ 分", {d.a}, {100 * d.a}); }},
+       [](const Drawn& d) -> Word { return blanks_line("% 元 = _ 分", {d.a}, {100 * d.a}); }},
       {a9_b9,
        [](const Drawn& d) -> Word {
-         return fill("0.%% 元 = _ 分", {d.a, d.b}, {10 * d.a + d.b});
+         return blanks_line("0.%% 元 = _ 分", {d.a, d.b}, {10 * d.a + d.b});
        }},
   };
   return forms;
@@ -137,95 +125,95 @@ const std::vector<Form>& arithmetic_forms() {
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          if (d.b + d.c != 10) return std::nullopt;
-         return fill("% 元 % 角 + % 角 = _ 元", {d.a, d.b, d.c}, {d.a + 1});
+         return blanks_line("% 元 % 角 + % 角 = _ 元", {d.a, d.b, d.c}, {d.a + 1});
        }},
       {a10_b9_c10_d9,
        [](const Drawn& d) -> Word {
          if (d.b + d.d != 10) return std::nullopt;
-         return fill("% 元 % 角 + % 元 % 角 = _ 元", {d.a, d.b, d.c, d.d}, {d.a + d.c + 1});
+         return blanks_line("% 元 % 角 + % 元 % 角 = _ 元", {d.a, d.b, d.c, d.d}, {d.a + d.c + 1});
        }},
       {a10_b9_c10,
        [](const Drawn& d) -> Word {
          if (d.a < d.c) return std::nullopt;
-         return fill("% 元 % 角 - % 元 = _ 角", {d.a, d.b, d.c}, {10 * (d.a - d.c) + d.b});
+         return blanks_line("% 元 % 角 - % 元 = _ 角", {d.a, d.b, d.c}, {10 * (d.a - d.c) + d.b});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (!split_sum(d.a + d.b)) return std::nullopt;
-         return fill("% 角 + % 角 = _ 元 _ 角", {d.a, d.b}, parts_of(d.a + d.b));
+         return blanks_line("% 角 + % 角 = _ 元 _ 角", {d.a, d.b}, parts_of(d.a + d.b));
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a - d.b < 1) return std::nullopt;
-         return fill("% 角 - % 角 = _ 角", {d.a, d.b}, {d.a - d.b});
+         return blanks_line("% 角 - % 角 = _ 角", {d.a, d.b}, {d.a - d.b});
        }},
       {a9_b10_c9,
        [](const Drawn& d) -> Word {
          if (d.a + d.c >= 10) return std::nullopt;
-         return fill("% 角 + % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c}, {d.b, d.a + d.c});
+         return blanks_line("% 角 + % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c}, {d.b, d.a + d.c});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
-         return fill("% 元 + % 元 = _ 元", {d.a, d.b}, {d.a + d.b});
+         return blanks_line("% 元 + % 元 = _ 元", {d.a, d.b}, {d.a + d.b});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a - d.b < 1) return std::nullopt;
-         return fill("% 元 - % 元 = _ 元", {d.a, d.b}, {d.a - d.b});
+         return blanks_line("% 元 - % 元 = _ 元", {d.a, d.b}, {d.a - d.b});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10), .b = r.uniform(1, 100)}; },
        [](const Drawn& d) -> Word {
          if (10 * d.a - d.b < 1) return std::nullopt;
-         return fill("% 元 - % 角 = _ 角", {d.a, d.b}, {10 * d.a - d.b});
+         return blanks_line("% 元 - % 角 = _ 角", {d.a, d.b}, {10 * d.a - d.b});
        }},
       // 10
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a - d.b < 1) return std::nullopt;
-         return fill("% 元 - % 元 = _ 角 = _ 分", {d.a, d.b},
-                     {10 * (d.a - d.b), 100 * (d.a - d.b)});
+         return blanks_line("% 元 - % 元 = _ 角 = _ 分", {d.a, d.b},
+                            {10 * (d.a - d.b), 100 * (d.a - d.b)});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
-         return fill("% 元 + % 角 = _ 角", {d.a, d.b}, {10 * d.a + d.b});
+         return blanks_line("% 元 + % 角 = _ 角", {d.a, d.b}, {10 * d.a + d.b});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (!split_sum(d.a + d.b)) return std::nullopt;
-         return fill("% 分 + % 分 = _ 角 _ 分", {d.a, d.b}, parts_of(d.a + d.b));
+         return blanks_line("% 分 + % 分 = _ 角 _ 分", {d.a, d.b}, parts_of(d.a + d.b));
        }},
       {a10_b9_c10,
        [](const Drawn& d) -> Word {
          if (d.a - d.c < 1) return std::nullopt;
-         return fill("% 元 % 角 - % 元 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a - d.c, d.b});
+         return blanks_line("% 元 % 角 - % 元 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a - d.c, d.b});
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          const std::int64_t s = d.b + d.c;
          if (s == 10) return std::nullopt;
          const Values blanks = s < 10 ? Values{d.a, s} : Values{d.a + 1, s % 10};
-         return fill("% 元 % 角 + % 角 = _ 元 _ 角", {d.a, d.b, d.c}, blanks);
+         return blanks_line("% 元 % 角 + % 角 = _ 元 _ 角", {d.a, d.b, d.c}, blanks);
        }},
       {a9_b10_c9,
        [](const Drawn& d) -> Word {
          if (d.a + d.c != 10) return std::nullopt;
-         return fill("% 角 + % 元 % 角 = _ 元", {d.a, d.b, d.c}, {d.b + 1});
+         return blanks_line("% 角 + % 元 % 角 = _ 元", {d.a, d.b, d.c}, {d.b + 1});
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          if (d.b - d.c < 1) return std::nullopt;
-         return fill("% 元 % 角 - % 角 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a, d.b - d.c});
+         return blanks_line("% 元 % 角 - % 角 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a, d.b - d.c});
        }},
       {a10_b10_c9,
        [](const Drawn& d) -> Word {
-         return fill("% 元 + % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a + d.b, d.c});
+         return blanks_line("% 元 + % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a + d.b, d.c});
        }},
       {a10_b9_c10_d9,
        [](const Drawn& d) -> Word {
          const std::int64_t s = d.b + d.d;
          if (s == 10) return std::nullopt;
          const Values blanks = s < 10 ? Values{d.a + d.c, s} : Values{d.a + d.c + 1, s % 10};
-         return fill("% 元 % 角 + % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c, d.d}, blanks);
+         return blanks_line("% 元 % 角 + % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c, d.d}, blanks);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 10),
@@ -240,8 +228,8 @@ const std::vector<Form>& arithmetic_forms() {
          if (s == 10) return std::nullopt;
          const std::int64_t yuan = d.a + d.c + d.e;
          const Values blanks = s < 10 ? Values{yuan, s} : Values{yuan + s / 10, s % 10};
-         return fill("% 元 % 角 + % 元 % 角 + % 元 % 角 = _ 元 _ 角",
-                     {d.a, d.b, d.c, d.d, d.e, d.f}, blanks);
+         return blanks_line("% 元 % 角 + % 元 % 角 + % 元 % 角 = _ 元 _ 角",
+                            {d.a, d.b, d.c, d.d, d.e, d.f}, blanks);
        }},
       // 20
       {a10_b10_c9,
@@ -249,67 +237,69 @@ const std::vector<Form>& arithmetic_forms() {
          if (d.a <= d.b) return std::nullopt;
          const auto tail = yuan_jiao(10 * (d.a - d.b) - d.c);
          if (!tail) return std::nullopt;
-         return ending("% 元 - % 元 % 角 =", {d.a, d.b, d.c}, *tail);
+         return ended_line("% 元 - % 元 % 角 =", {d.a, d.b, d.c}, *tail);
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a + d.b >= 10) return std::nullopt;
-         return fill("% 分 + % 分 = _ 分", {d.a, d.b}, {d.a + d.b});
+         return blanks_line("% 分 + % 分 = _ 分", {d.a, d.b}, {d.a + d.b});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a + d.b >= 10) return std::nullopt;
-         return fill("% 角 + % 角 = _ 角", {d.a, d.b}, {d.a + d.b});
+         return blanks_line("% 角 + % 角 = _ 角", {d.a, d.b}, {d.a + d.b});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a + d.b != 10) return std::nullopt;
-         return fill("% 分 + % 分 = _ 角", {d.a, d.b}, {1});
+         return blanks_line("% 分 + % 分 = _ 角", {d.a, d.b}, {1});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a + d.b != 10) return std::nullopt;
-         return fill("% 角 + % 角 = _ 元", {d.a, d.b}, {1});
+         return blanks_line("% 角 + % 角 = _ 元", {d.a, d.b}, {1});
        }},
       {a10_b9_c10,
        [](const Drawn& d) -> Word {
-         return fill("% 元 % 角 + % 元 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a + d.c, d.b});
+         return blanks_line("% 元 % 角 + % 元 = _ 元 _ 角", {d.a, d.b, d.c}, {d.a + d.c, d.b});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a - d.b < 1) return std::nullopt;
-         return fill("% 分 - % 分 = _ 分", {d.a, d.b}, {d.a - d.b});
+         return blanks_line("% 分 - % 分 = _ 分", {d.a, d.b}, {d.a - d.b});
        }},
       {a20_b20,
        [](const Drawn& d) -> Word {
          if (d.a - d.b < 1) return std::nullopt;
-         return fill("% 元 - % 元 = _ 元", {d.a, d.b}, {d.a - d.b});
+         return blanks_line("% 元 - % 元 = _ 元", {d.a, d.b}, {d.a - d.b});
        }},
       {a9_b9_c9,
        [](const Drawn& d) -> Word {
          if (d.b != d.c) return std::nullopt;
-         return fill("% 角 % 分 - % 分 = _ 角", {d.a, d.b, d.c}, {d.a});
+         return blanks_line("% 角 % 分 - % 分 = _ 角", {d.a, d.b, d.c}, {d.a});
        }},
       {a9_b9_c9,
        [](const Drawn& d) -> Word {
-         return fill("% 角 % 分 - % 分 = _ 分", {d.a, d.b, d.c}, {10 * d.a + d.b - d.c});
+         return blanks_line("% 角 % 分 - % 分 = _ 分", {d.a, d.b, d.c}, {10 * d.a + d.b - d.c});
        }},
       // 30
       {a10_b9_c10_d9,
        [](const Drawn& d) -> Word {
          const std::int64_t diff = 10 * d.a + d.b - (10 * d.c + d.d);
          if (diff <= 0 || diff % 10 == 0) return std::nullopt;
-         return fill("% 元 % 角 - % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c, d.d}, parts_of(diff));
+         return blanks_line("% 元 % 角 - % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c, d.d},
+                            parts_of(diff));
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          const auto tail = jiao_and_decimal(10 * d.a + d.b - d.c);
          if (!tail) return std::nullopt;
-         return ending("% 元 % 角 - 0.%0 元 =", {d.a, d.b, d.c}, *tail);
+         return ended_line("% 元 % 角 - 0.%0 元 =", {d.a, d.b, d.c}, *tail);
        }},
       {a10_b9_c10,
        [](const Drawn& d) -> Word {
-         return ending("% 元 % 角 + % 元 =", {d.a, d.b, d.c}, n(d.a + d.c) + "元" + n(d.b) + "角");
+         return ended_line("% 元 % 角 + % 元 =", {d.a, d.b, d.c},
+                           n(d.a + d.c) + "元" + n(d.b) + "角");
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(0, 10),
@@ -322,40 +312,40 @@ const std::vector<Form>& arithmetic_forms() {
          const std::string tail = s > 10    ? n(d.a + d.c + 1) + "." + n(s % 10) + "0元"
                                   : s == 10 ? n(d.a + d.c + 1) + ".00元"
                                             : n(d.a + d.c) + "." + n(s) + "0元";
-         return ending("%.%0 元 + %.%0 元 =", {d.a, d.b, d.c, d.d}, tail);
+         return ended_line("%.%0 元 + %.%0 元 =", {d.a, d.b, d.c, d.d}, tail);
        }},
       {a9_b9_c9,
        [](const Drawn& d) -> Word {
          const std::int64_t diff = 10 * d.a + d.b - d.c;
          if (!split_sum(diff)) return std::nullopt;
-         return fill("% 角 % 分 - % 分 = _ 角 _ 分", {d.a, d.b, d.c}, parts_of(diff));
+         return blanks_line("% 角 % 分 - % 分 = _ 角 _ 分", {d.a, d.b, d.c}, parts_of(diff));
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          if (d.b + d.c != 10) return std::nullopt;
-         return fill("% 元 % 角 + % 角 = _ 角 = _ 元", {d.a, d.b, d.c},
-                     {10 * d.a + d.b + d.c, d.a + 1});
+         return blanks_line("% 元 % 角 + % 角 = _ 角 = _ 元", {d.a, d.b, d.c},
+                            {10 * d.a + d.b + d.c, d.a + 1});
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          const std::int64_t s = d.a + d.b;
          if (s != 10 && s != 20) return std::nullopt;
-         return fill("% 角 + % 角 = _ 角 = _ 元", {d.a, d.b}, {s, s / 10});
+         return blanks_line("% 角 + % 角 = _ 角 = _ 元", {d.a, d.b}, {s, s / 10});
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          if (d.b != d.c) return std::nullopt;
-         return fill("% 元 % 角 - % 角 = _ 元", {d.a, d.b, d.c}, {d.a});
+         return blanks_line("% 元 % 角 - % 角 = _ 元", {d.a, d.b, d.c}, {d.a});
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 9), .b = r.uniform(1, 10)}; },
        [](const Drawn& d) -> Word {
-         return fill("% 角 + % 元 = _ 元 _ 角", {d.a, d.b}, {d.b, d.a});
+         return blanks_line("% 角 + % 元 = _ 元 _ 角", {d.a, d.b}, {d.b, d.a});
        }},
       {a10_b9,
        [](const Drawn& d) -> Word {
          const std::int64_t diff = 10 * d.a - d.b;
          if (diff <= 10) return std::nullopt;
-         return fill("% 元 - % 角 = _ 元 _ 角", {d.a, d.b}, parts_of(diff));
+         return blanks_line("% 元 - % 角 = _ 元 _ 角", {d.a, d.b}, parts_of(diff));
        }},
       // 40
       {a10_b10,
@@ -364,7 +354,7 @@ const std::vector<Form>& arithmetic_forms() {
          auto tail = jiao_and_decimal(s);
          if (!tail) return std::nullopt;
          if (s >= 10) *tail += " / " + n(s) + "角";
-         return ending("% 角 + % 角 =", {d.a, d.b}, *tail);
+         return ended_line("% 角 + % 角 =", {d.a, d.b}, *tail);
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
@@ -378,65 +368,69 @@ const std::vector<Form>& arithmetic_forms() {
          } else {
            tail = n(s) + "分 / 0.0" + n(s) + "元";
          }
-         return ending("% 分 + % 分 =", {d.a, d.b}, tail);
+         return ended_line("% 分 + % 分 =", {d.a, d.b}, tail);
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
-         return ending("% 元 + % 元 =", {d.a, d.b}, n(d.a + d.b) + "元");
+         return ended_line("% 元 + % 元 =", {d.a, d.b}, n(d.a + d.b) + "元");
        }},
       {a10_b9_c9,
        [](const Drawn& d) -> Word {
          const std::int64_t diff = 10 * d.a + d.b - d.c;
          const auto tail = diff % 10 == 0 ? n(diff / 10) + "元" : yuan_jiao(diff);
          if (!tail) return std::nullopt;
-         return ending("% 元 % 角 - % 角 =", {d.a, d.b, d.c}, *tail);
+         return ended_line("% 元 % 角 - % 角 =", {d.a, d.b, d.c}, *tail);
        }},
       {a10_b10_c9,
        [](const Drawn& d) -> Word {
-         return ending("% 元 + % 元 % 角 =", {d.a, d.b, d.c}, n(d.a + d.b) + "元" + n(d.c) + "角");
+         return ended_line("% 元 + % 元 % 角 =", {d.a, d.b, d.c},
+                           n(d.a + d.b) + "元" + n(d.c) + "角");
        }},
       {a10_b10,
        [](const Drawn& d) -> Word {
          if (d.a <= d.b) return std::nullopt;
-         return ending("% 元 - % 元 =", {d.a, d.b}, n(d.a - d.b) + "元");
+         return ended_line("% 元 - % 元 =", {d.a, d.b}, n(d.a - d.b) + "元");
        }},
       {a10_b9,
        [](const Drawn& d) -> Word {
          const auto tail = yuan_jiao(10 * d.a - d.b);
          if (!tail) return std::nullopt;
-         return ending("% 元 - % 角 =", {d.a, d.b}, *tail);
+         return ended_line("% 元 - % 角 =", {d.a, d.b}, *tail);
        }},
       {a9_b9,
        [](const Drawn& d) -> Word {
          const std::int64_t s = d.a + d.b;
          if (s <= 10) return std::nullopt;
-         return fill("% 分 + % 分 = _ 分 = _ 角 _ 分", {d.a, d.b}, {s, parts(s).m, parts(s).n});
+         return blanks_line("% 分 + % 分 = _ 分 = _ 角 _ 分", {d.a, d.b},
+                            {s, parts(s).m, parts(s).n});
        }},
       {a9_b9,
        [](const Drawn& d) -> Word {
          const std::int64_t s = d.a + d.b;
          if (s <= 10) return std::nullopt;
-         return fill("% 角 + % 角 = _ 角 = _ 元 _ 角", {d.a, d.b}, {s, parts(s).m, parts(s).n});
+         return blanks_line("% 角 + % 角 = _ 角 = _ 元 _ 角", {d.a, d.b},
+                            {s, parts(s).m, parts(s).n});
        }},
       {a20_b20,
        [](const Drawn& d) -> Word {
          const std::int64_t diff = d.a - d.b;
          if (diff <= 10) return std::nullopt;
-         return fill("% 角 - % 角 = _ 角 = _ 元 _ 角", {d.a, d.b},
-                     {diff, parts(diff).m, parts(diff).n});
+         return blanks_line("% 角 - % 角 = _ 角 = _ 元 _ 角", {d.a, d.b},
+                            {diff, parts(diff).m, parts(diff).n});
        }},
       // 50
       {a10_b9_c10_d9,
        [](const Drawn& d) -> Word {
          const std::int64_t diff = 10 * d.a + d.b - (10 * d.c + d.d);
          if (!split_sum(diff)) return std::nullopt;
-         return fill("% 元 % 角 - % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c, d.d}, parts_of(diff));
+         return blanks_line("% 元 % 角 - % 元 % 角 = _ 元 _ 角", {d.a, d.b, d.c, d.d},
+                            parts_of(diff));
        }},
       {a10_b9_c10_d9,
        [](const Drawn& d) -> Word {
          const std::int64_t s = 10 * d.a + d.b + 10 * d.c + d.d;
          if (!split_sum(s) || s > 99) return std::nullopt;
-         return fill("% 角 % 分 + % 角 % 分 = _ 角 _ 分", {d.a, d.b, d.c, d.d}, parts_of(s));
+         return blanks_line("% 角 % 分 + % 角 % 分 = _ 角 _ 分", {d.a, d.b, d.c, d.d}, parts_of(s));
        }},
   };
   return forms;
@@ -448,7 +442,7 @@ const std::vector<Form>& comparison_forms() {
          return Drawn{.a = r.uniform(1, 10), .b = r.uniform(1, 10), .c = r.uniform(1, 2)};
        },
        [](const Drawn& d) -> Word {
-         return compare("% 角 + % 角 〇 % 元", {d.a, d.b, d.c}, d.a + d.b, 10 * d.c);
+         return compared_line("% 角 + % 角 〇 % 元", {d.a, d.b, d.c}, d.a + d.b, 10 * d.c);
        }},
       {[](Random& r) {
          Drawn d{.a = r.uniform(1, 10), .b = r.uniform(1, 9)};
@@ -457,8 +451,8 @@ const std::vector<Form>& comparison_forms() {
          return d;
        },
        [](const Drawn& d) -> Word {
-         return compare("% 元 % 角 〇 % 元 % 分", {d.a, d.b, d.c, d.d}, 100 * d.a + 10 * d.b,
-                        100 * d.c + d.d);
+         return compared_line("% 元 % 角 〇 % 元 % 分", {d.a, d.b, d.c, d.d}, 100 * d.a + 10 * d.b,
+                              100 * d.c + d.d);
        }},
       {[](Random& r) {
          Drawn d{.a = r.uniform(1, 10), .b = r.uniform(1, 10), .c = r.uniform(1, 9)};
@@ -470,8 +464,8 @@ const std::vector<Form>& comparison_forms() {
          const std::int64_t left = 10 * d.a - (10 * d.b + d.c);
          if (left <= 0) return std::nullopt;
          const std::int64_t yuan = d.s == 1 ? d.a - d.b : d.a - d.b + 1;
-         return compare("% 元 - % 元 % 角 〇 % 元 % 角", {d.a, d.b, d.c, yuan, d.e}, left,
-                        10 * yuan + d.e);
+         return compared_line("% 元 - % 元 % 角 〇 % 元 % 角", {d.a, d.b, d.c, yuan, d.e}, left,
+                              10 * yuan + d.e);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 10),
@@ -482,8 +476,8 @@ const std::vector<Form>& comparison_forms() {
        },
        [](const Drawn& d) -> Word {
          const std::int64_t yuan = d.s == 1 ? d.a + d.c : d.a + d.c + 1;
-         return compare("% 元 % 角 + % 元 % 角 〇 % 元", {d.a, d.b, d.c, d.d, yuan},
-                        10 * d.a + d.b + 10 * d.c + d.d, 10 * yuan);
+         return compared_line("% 元 % 角 + % 元 % 角 〇 % 元", {d.a, d.b, d.c, d.d, yuan},
+                              10 * d.a + d.b + 10 * d.c + d.d, 10 * yuan);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 10), .b = r.uniform(1, 9), .s = r.uniform(1, 2)};
@@ -492,14 +486,15 @@ const std::vector<Form>& comparison_forms() {
          const std::int64_t yuan_jiao = 100 * d.a + 10 * d.b;  // in 分
          const std::int64_t jiao_fen = 10 * d.a + d.b;
          if (d.s == 1) {
-           return compare("% 元 % 角 〇 % 角 % 分", {d.a, d.b, d.a, d.b}, yuan_jiao, jiao_fen);
+           return compared_line("% 元 % 角 〇 % 角 % 分", {d.a, d.b, d.a, d.b}, yuan_jiao,
+                                jiao_fen);
          }
-         return compare("% 角 % 分 〇 % 元 % 角", {d.a, d.b, d.a, d.b}, jiao_fen, yuan_jiao);
+         return compared_line("% 角 % 分 〇 % 元 % 角", {d.a, d.b, d.a, d.b}, jiao_fen, yuan_jiao);
        }},
       {[](Random& r) { return Drawn{.a = r.uniform(1, 10), .s = r.uniform(1, 2)}; },
        [](const Drawn& d) -> Word {
-         if (d.s == 1) return compare("% 元 〇 % 角", {d.a, d.a}, 10 * d.a, d.a);
-         return compare("% 角 〇 % 元", {d.a, d.a}, d.a, 10 * d.a);
+         if (d.s == 1) return compared_line("% 元 〇 % 角", {d.a, d.a}, 10 * d.a, d.a);
+         return compared_line("% 角 〇 % 元", {d.a, d.a}, d.a, 10 * d.a);
        }},
       {[](Random& r) {
          Drawn d{.a = r.uniform(2, 10), .b = r.uniform(1, 20), .s = r.uniform(1, 3)};
@@ -508,8 +503,8 @@ const std::vector<Form>& comparison_forms() {
          return d;
        },
        [](const Drawn& d) -> Word {
-         return compare("% 元 % 角 〇 % 元 % 角", {d.a, d.b, d.c, d.d}, 10 * d.a + d.b,
-                        10 * d.c + d.d);
+         return compared_line("% 元 % 角 〇 % 元 % 角", {d.a, d.b, d.c, d.d}, 10 * d.a + d.b,
+                              10 * d.c + d.d);
        }},
       {[](Random& r) {
          return Drawn{.a = r.uniform(1, 100), .c = r.uniform(1, 9), .s = r.uniform(1, 2)};
@@ -518,8 +513,9 @@ const std::vector<Form>& comparison_forms() {
          std::int64_t first_digit = d.a;
          while (first_digit >= 10) first_digit /= 10;
          const std::int64_t yuan_jiao = 10 * first_digit + d.c;
-         if (d.s == 1) return compare("% 角 〇 % 元 % 角", {d.a, first_digit, d.c}, d.a, yuan_jiao);
-         return compare("% 元 % 角 〇 % 角", {first_digit, d.c, d.a}, yuan_jiao, d.a);
+         if (d.s == 1)
+           return compared_line("% 角 〇 % 元 % 角", {d.a, first_digit, d.c}, d.a, yuan_jiao);
+         return compared_line("% 元 % 角 〇 % 角", {first_digit, d.c, d.a}, yuan_jiao, d.a);
        }},
       {[](Random& r) {
          Drawn d{.a = r.uniform(2, 10), .s = r.uniform(1, 2)};
@@ -528,15 +524,15 @@ const std::vector<Form>& comparison_forms() {
          return d;
        },
        [](const Drawn& d) -> Word {
-         return compare("% 元 〇 % 元 % 角", {d.a, d.b, d.c}, 10 * d.a, 10 * d.b + d.c);
+         return compared_line("% 元 〇 % 元 % 角", {d.a, d.b, d.c}, 10 * d.a, 10 * d.b + d.c);
        }},
       {[](Random& r) {
          return Drawn{
              .a = stepped_to(r, 10, 1000, 10), .b = r.uniform(1, 10), .s = r.uniform(1, 2)};
        },
        [](const Drawn& d) -> Word {
-         if (d.s == 1) return compare("% 分 〇 % 元", {d.a, d.b}, d.a, 100 * d.b);
-         return compare("% 元 〇 % 分", {d.b, d.a}, 100 * d.b, d.a);
+         if (d.s == 1) return compared_line("% 分 〇 % 元", {d.a, d.b}, d.a, 100 * d.b);
+         return compared_line("% 元 〇 % 分", {d.b, d.a}, 100 * d.b, d.a);
        }},
   };
   return forms;

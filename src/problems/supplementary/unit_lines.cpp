@@ -39,6 +39,20 @@ std::vector<std::string_view> tokens_of(std::string_view pattern) {
 
 }  // namespace
 
+Line blanks_line(std::string pattern, std::vector<std::int64_t> shown,
+                 std::vector<std::int64_t> blanks) {
+  return {std::move(pattern), std::move(shown), std::move(blanks), std::nullopt, {}, false};
+}
+
+Line ended_line(std::string pattern, std::vector<std::int64_t> shown, std::string tail) {
+  return {std::move(pattern), std::move(shown), {}, std::nullopt, std::move(tail), false};
+}
+
+Line compared_line(std::string pattern, std::vector<std::int64_t> shown, std::int64_t left,
+                   std::int64_t right) {
+  return {std::move(pattern), std::move(shown), {}, std::pair(left, right), {}, false};
+}
+
 ProblemPair word_line(const Line& line, const LineStyle& style) {
   const std::string_view separator = line.tight ? "" : style.separator;
   ProblemPair pair;

@@ -36,6 +36,14 @@ struct Line {
   bool tight = false;  // no blanks between tokens nor inside the filled brackets, in any spacing
 };
 
+// A line with blanks to fill, a line ending in "=" whose answer goes on with `tail`, and a
+// comparison of two amounts in one unit.
+Line blanks_line(std::string pattern, std::vector<std::int64_t> shown,
+                 std::vector<std::int64_t> blanks);
+Line ended_line(std::string pattern, std::vector<std::int64_t> shown, std::string tail);
+Line compared_line(std::string pattern, std::vector<std::int64_t> shown, std::int64_t left,
+                   std::int64_t right);
+
 enum class UnitNames { Chinese, Symbols };
 
 struct LineStyle {
