@@ -9,11 +9,11 @@
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
 #include "windows/agent_window.h"
+#include "windows/free_setting_window.h"
 #include "windows/game_window.h"
 #include "windows/quiz_window.h"
 #include "windows/supplementary_window.h"
 #include "windows/vertical_window.h"
-#include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
 
@@ -21,11 +21,11 @@ namespace xingya::app {
 namespace {
 
 void open_free_setting_window(App& app) {
-  worksheet::FreeSettingWindow::Hooks hooks{
+  windows::FreeSettingWindow::Hooks hooks{
       [&app] { return app.options(); },
       [&app] { empty_mixed_list(app); },
   };
-  auto* window = new worksheet::FreeSettingWindow(
+  auto* window = new windows::FreeSettingWindow(
       std::move(hooks), app.writer_host(), *app.services().messages, app.random(), &app.window());
   app.show_window(window);
 }
