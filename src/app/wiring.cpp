@@ -32,14 +32,15 @@ void open_free_setting_window(App& app) {
 
 }  // namespace
 
-void run_type(App& app, const std::string& id) {
+void run_type(App& app, const std::string& id) { run_type(app, id, app.options()); }
+
+void run_type(App& app, const std::string& id, const Options& options) {
   const problems::TypeEntry* entry = problems::registry().find(id);
   if (!entry || !worksheet::sheet_kind(entry->layout).write_page) {
     app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
     return;
   }
   // A refused range value changes nothing, the mixed-sheet list included.
-  const Options options = app.options();
   if (const std::string error = problems::check_ranges(*entry, options); !error.empty()) {
     app.writer_host().show_error(QString::fromStdString(error));
     return;

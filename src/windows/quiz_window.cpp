@@ -18,6 +18,7 @@
 #include "problems/common/registry.h"
 #include "problems/practice/quiz.h"
 #include "worksheet/exchange_files.h"
+#include "worksheet/single_type_run.h"
 
 namespace xingya::windows {
 namespace {
@@ -35,7 +36,7 @@ const QString kStartCount = QStringLiteral("20");
 const QString kMissingTypeOrCount = QStringLiteral("未载入题型或输入题数！");
 const QString kBadCount = QStringLiteral("题数请输入1到9999之间的整数！");
 const QString kBadQuestions = QStringLiteral("题目生成失败，请重新选择题型！");
-const QString kNotProvided = QStringLiteral("该题型尚未提供");
+const QString kNotProvided = QString::fromUtf8(worksheet::kNotProvided);
 const QString kErrorTitle = QStringLiteral("错误提示");
 const QString kInfoTitle = QStringLiteral("信息提示");
 
