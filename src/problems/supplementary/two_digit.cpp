@@ -8,14 +8,14 @@
 namespace xingya::problems::supplementary {
 namespace {
 
-using grade1::borrows;
-using grade1::carries_within;
+using grade1::borrowing_difference;
+using grade1::carrying_sum;
 using grade1::ones;
 using grade1::OperandDraw;
 using grade1::PairTest;
-using grade1::Shown;
 using grade1::tens;
 using grade1::two_number_block;
+using grade1::TwoNumbers;
 
 // The blocks of one kind of problem, in pass order.
 using Blocks = std::vector<Block>;
@@ -40,13 +40,14 @@ PairTest no_carry_tens_below(std::int64_t max_tens) {
 
 // A plain block and a reversed one, which draws afresh and shows the one-digit or whole-ten
 // addend first.
-Blocks both_ways(OperandDraw a, OperandDraw b, const PairTest& keep) {
-  return {two_number_block(a, b, kPlus, keep),
-          two_number_block(a, b, kPlus, keep, Shown::SecondFirst)};
+Blocks both_ways(OperandDraw a, OperandDraw b, PairTest keep) {
+  return grade1::both_ways({.a = a, .b = b, .op = kPlus, .keep = std::move(keep)});
 }
 
+Blocks one_way(TwoNumbers numbers) { return {two_number_block(std::move(numbers))}; }
+
 Blocks one_way(OperandDraw a, OperandDraw b, std::string_view op, PairTest keep) {
-  return {two_number_block(a, b, op, std::move(keep))};
+  return one_way({.a = a, .b = b, .op = op, .keep = std::move(keep)});
 }
 
 // A mix runs every block of its kinds in each pass, kind after kind; it has no selector.
@@ -86,9 +87,9 @@ void add_family(Registry& registry, const std::array<Blocks, 4>& kinds,
 
 void register_two_digit(Registry& registry) {
   const Blocks add_tens =
-      both_ways({21, 98}, kWholeTens, [](std::int64_t a, std::int64_t b) { return a + b <= 100; });
+      grade1::both_ways({.a = {21, 98}, .b = kWholeTens, .op = kPlus, .result = {.high = 100}});
   const Blocks subtract_tens =
-      one_way({21, 98}, kWholeTens, kMinus, [](std::int64_t a, std::int64_t b) { return a >= b; });
+      one_way({.a = {21, 98}, .b = kWholeTens, .op = kMinus, .result = {.low = 0}});
   registry.add(entry({"in100_2_jia_zhengshishu", "100以内两位数加整十数", "100以内两位数加整十数"},
                      add_tens, VariantForms::FourModes));
   registry.add(entry({"in100_2_jian_zhengshishu", "100以内两位数减整十数", "100以内两位数减整十数"},
@@ -127,10 +128,10 @@ void register_two_digit(Registry& registry) {
   // The 一年级 tab's carry and borrow blocks, within 50.
   add_family(
       registry,
-      {both_ways(kUpTo49, kOneDigitAddend, carries_within(50)),
-       one_way(kUpTo49, kOneDigitSubtrahend, kMinus, borrows),
-       one_way(kUpTo49, kUpTo49, kPlus, carries_within(50)),
-       one_way(kUpTo49, kUpTo49, kMinus, borrows)},
+      {grade1::both_ways(carrying_sum(kUpTo49, kOneDigitAddend, 50)),
+       one_way(borrowing_difference(kUpTo49, kOneDigitSubtrahend)),
+       one_way(carrying_sum(kUpTo49, kUpTo49, 50)),
+       one_way(borrowing_difference(kUpTo49, kUpTo49))},
       {{{"in50_2_jia_1_jinwei", "50以内 2位数+1位数(进位)", "50以内2位数+1位数(进位)"},
         {"in50_2_jian_1_tuiwei", "50以内 2位数-1位数(退位)", "50以内2位数-1位数(退位)"},
         {"in50_2_jia_2_jinwei", "50以内 2位数+2位数(进位)", "50以内2位数+2位数(进位)"},
