@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "problems/common/random.h"
+#include "windows/fonts.h"
 #include "worksheet/free_setting_workbook.h"
 #include "worksheet/writer_host.h"
 
@@ -48,14 +49,6 @@ constexpr std::array<OperatorChoice, 4> kOperatorChoices = {{
 }};
 
 QString from_utf8(const char* text) { return QString::fromUtf8(text); }
-
-QFont heiti(int points) {
-  QFont font;
-  font.setFamilies(
-      {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSize(points);
-  return font;
-}
 
 QFont arial(int points) {
   QFont font(QStringLiteral("Arial"));

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "problems/common/registry.h"
 #include "problems/practice/quiz.h"
+#include "windows/fonts.h"
 #include "worksheet/exchange_files.h"
 #include "worksheet/single_type_run.h"
 
@@ -39,14 +40,6 @@ const QString kBadQuestions = QStringLiteral("题目生成失败，请重新选�
 const QString kNotProvided = QString::fromUtf8(worksheet::kNotProvided);
 const QString kErrorTitle = QStringLiteral("错误提示");
 const QString kInfoTitle = QStringLiteral("信息提示");
-
-QFont heiti(int points) {
-  QFont font;
-  font.setFamilies(
-      {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSize(points);
-  return font;
-}
 
 int chars_wide(const QFont& font, int chars) {
   return chars * QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
