@@ -13,25 +13,12 @@ constexpr std::int64_t kLimit = 20;
 // Chains draw three numbers and keep every step within the limit.
 const ChainBounds kChains{std::nullopt, kLimit};
 
-TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks,
-                bool reads_chu0) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.label = std::move(label);
-  e.title = fixed_title(std::move(title));
-  e.blocks = std::move(blocks);
-  e.reads_chu0 = reads_chu0;
-  return e;
-}
-
-// Carry and borrow classes: fixed lower bounds, "除 '0'" not read.
-TypeEntry fixed(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
-  return entry(std::move(id), std::move(label), std::move(title), std::move(blocks), false);
-}
-
-// Free addition, subtraction and chains: every operand starts at the floor.
+// Free addition, subtraction and chains: every operand starts at the floor. The carry and
+// borrow classes (fixed_type) have fixed lower bounds and do not read "除 '0'".
 TypeEntry floored(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
-  return entry(std::move(id), std::move(label), std::move(title), std::move(blocks), true);
+  TypeEntry e = fixed_type(std::move(id), std::move(label), std::move(title), std::move(blocks));
+  e.reads_chu0 = true;
+  return e;
 }
 
 }  // namespace
@@ -50,16 +37,17 @@ void register_within20(Registry& registry) {
   const Block subtraction = difference_within({kFloor, kLimit}, kLimit);
 
   registry.add(
-      fixed("in20_bujinweijia", "20以内-不进位加法", "20以内不进位加法", no_carry_addition));
+      fixed_type("in20_bujinweijia", "20以内-不进位加法", "20以内不进位加法", no_carry_addition));
+  registry.add(fixed_type("in20_butuiweijian", "20以内-不退位减法", "20以内不退位减法",
+                          {no_borrow_subtraction}));
+  registry.add(fixed_type("in20_bujinweijia_and_butuiweijian", "20以内-不进位加法不退位减法混合",
+                          "20以内不进位加法不退位减法混合",
+                          joined({no_carry_addition, {no_borrow_subtraction}})));
+  registry.add(fixed_type("in20_jinweijia", "20以内-进位加法", "20以内进位加法", {carry_addition}));
   registry.add(
-      fixed("in20_butuiweijian", "20以内-不退位减法", "20以内不退位减法", {no_borrow_subtraction}));
-  registry.add(fixed("in20_bujinweijia_and_butuiweijian", "20以内-不进位加法不退位减法混合",
-                     "20以内不进位加法不退位减法混合",
-                     {no_carry_addition[0], no_carry_addition[1], no_borrow_subtraction}));
-  registry.add(fixed("in20_jinweijia", "20以内-进位加法", "20以内进位加法", {carry_addition}));
-  registry.add(fixed("in20_tuiweijian", "20以内-退位减法", "20以内退位减法", {borrow_subtraction}));
-  registry.add(fixed("in20_jinweijia_and_tuiweijian", "20以内-进位加法退位减法混合",
-                     "20以内进位加法退位减法混合", {carry_addition, borrow_subtraction}));
+      fixed_type("in20_tuiweijian", "20以内-退位减法", "20以内退位减法", {borrow_subtraction}));
+  registry.add(fixed_type("in20_jinweijia_and_tuiweijian", "20以内-进位加法退位减法混合",
+                          "20以内进位加法退位减法混合", {carry_addition, borrow_subtraction}));
   registry.add(floored("in20_jia", "20以内-加法", "20以内加法", {addition}));
   registry.add(floored("in20_jian", "20以内-减法", "20以内减法", {subtraction}));
   registry.add(floored("in20_jia_and_jian", "20以内-加法减法混合", "20以内加法减法混合",

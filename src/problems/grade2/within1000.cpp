@@ -61,17 +61,9 @@ std::vector<Block> whole_hundreds_blocks(std::int64_t top, bool no_crossing) {
           whole_hundreds_block(Operation::Subtract, top, no_crossing)};
 }
 
-TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.label = std::move(label);
-  e.title = fixed_title(std::move(title));
-  e.blocks = std::move(blocks);
-  return e;
-}
-
+// The button label and the title are the same text.
 TypeEntry entry(std::string id, const std::string& label, std::vector<Block> blocks) {
-  return entry(std::move(id), label, label, std::move(blocks));
+  return fixed_type(std::move(id), label, label, std::move(blocks));
 }
 
 // The types of one carry and borrow family: one per class, in class order, then their mix.
@@ -111,7 +103,7 @@ void register_carry_classes(Registry& registry, const ClassTypes& types) {
     mix.push_back(carry_class_block(kCarryClasses[k], types.second));
     registry.add(entry(types.ids[k], types.titles[k], {mix.back()}));
   }
-  registry.add(entry(types.mix_id, types.mix_label, types.mix_title, std::move(mix)));
+  registry.add(fixed_type(types.mix_id, types.mix_label, types.mix_title, std::move(mix)));
 }
 
 }  // namespace

@@ -50,13 +50,6 @@ Blocks one_way(OperandDraw a, OperandDraw b, std::string_view op, PairTest keep)
   return one_way({.a = a, .b = b, .op = op, .keep = std::move(keep)});
 }
 
-// A mix runs every block of its kinds in each pass, kind after kind; it has no selector.
-Blocks mix(std::initializer_list<const Blocks*> kinds) {
-  Blocks blocks;
-  for (const Blocks* kind : kinds) blocks.insert(blocks.end(), kind->begin(), kind->end());
-  return blocks;
-}
-
 struct Names {
   const char* id;
   const char* label;
@@ -64,13 +57,7 @@ struct Names {
 };
 
 TypeEntry entry(const Names& names, Blocks blocks, VariantForms variants) {
-  TypeEntry e;
-  e.id = names.id;
-  e.label = names.label;
-  e.title = fixed_title(names.title);
-  e.blocks = std::move(blocks);
-  e.variants = variants;
-  return e;
+  return fixed_type(names.id, names.label, names.title, std::move(blocks), {}, variants);
 }
 
 // 2-digit + 1-digit, 2-digit - 1-digit, 2-digit + 2-digit, 2-digit - 2-digit, and their mix.
@@ -80,7 +67,7 @@ void add_family(Registry& registry, const std::array<Blocks, 4>& kinds,
     registry.add(entry(names[i], kinds[i], VariantForms::FourModes));
   }
   registry.add(
-      entry(names[4], mix({&kinds[0], &kinds[1], &kinds[2], &kinds[3]}), VariantForms::None));
+      entry(names[4], joined({kinds[0], kinds[1], kinds[2], kinds[3]}), VariantForms::None));
 }
 
 }  // namespace
@@ -96,7 +83,7 @@ void register_two_digit(Registry& registry) {
                      subtract_tens, VariantForms::FourModes));
   registry.add(entry({"in100_2_jia_jian_zhengshishu_hunhe", "100以内两位数加减整十数(混合)",
                       "100以内两位数加减整十数(混合)"},
-                     mix({&add_tens, &subtract_tens}), VariantForms::None));
+                     joined({add_tens, subtract_tens}), VariantForms::None));
 
   // 100 is drawn as a minuend, but its ones digit 0 never covers the subtrahend.
   add_family(
