@@ -22,7 +22,7 @@
 //      Wording (two_operand(), three_operand(), or the family's own forms) or std::nullopt.
 //      A block never appends or loops: the frames own passes, counts and the draw budget.
 //      Sums and differences of two numbers and chains of three are shared blocks with bounds
-//      (grade1/two_number_blocks.h, grade1/chains.h).
+//      (two_number_blocks.h, chains.h).
 //   2. Fill one TypeEntry per type (fixed_type() for a fixed title without typed bounds, and
 //      joined() for a mix of kinds' blocks): id and label as documented, the title (fixed_title,
 //      range_title, or a function of the options), the blocks in pass order, a selector only

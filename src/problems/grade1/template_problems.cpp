@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "problems/common/forms.h"
-#include "problems/grade1/two_number_blocks.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::grade1 {
 namespace {

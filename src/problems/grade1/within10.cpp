@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "problems/grade1/chains.h"
-#include "problems/grade1/two_number_blocks.h"
+#include "problems/common/chains.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::grade1 {
 namespace {

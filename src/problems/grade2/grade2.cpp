@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "problems/grade1/chains.h"
+#include "problems/common/chains.h"
 #include "problems/grade2/tables.h"
 #include "problems/grade2/within1000.h"
 
@@ -102,24 +102,24 @@ void register_table_types(Registry& registry) {
 }
 
 // Three-digit numbers, every step within 0..1000, in the compact chain forms.
-const grade1::ChainBounds kChains1000{100, 1000};
-const grade1::ChainShape kThreeDigits{999, compact_chain};
+const ChainBounds kChains1000{100, 1000};
+const ChainShape kThreeDigits{999, compact_chain};
 
 void register_chains_within1000(Registry& registry) {
   registry.add(fixed_type("in1000_3_jia_3_jia_3", "1000以内 3位数+3位数+3位数",
                           "1000以内 3位数+3位数+3位数",
-                          {grade1::chain_addition(kChains1000, kThreeDigits)}));
+                          {chain_addition(kChains1000, kThreeDigits)}));
   registry.add(fixed_type("in1000_3_jian_3_jian_3", "1000以内 3位数-3位数-3位数",
                           "1000以内 3位数-3位数-3位数",
-                          {grade1::chain_subtraction(kChains1000, kThreeDigits)}));
-  registry.add(fixed_type("in1000_3weishu_lianxu_jia_jian_hunhe", "1000以内 3位数连续加法减法混合",
-                          "1000以内 3位数连续加法减法混合",
-                          {grade1::chain_addition(kChains1000, kThreeDigits),
-                           grade1::chain_subtraction(kChains1000, kThreeDigits)}));
+                          {chain_subtraction(kChains1000, kThreeDigits)}));
+  registry.add(fixed_type(
+      "in1000_3weishu_lianxu_jia_jian_hunhe", "1000以内 3位数连续加法减法混合",
+      "1000以内 3位数连续加法减法混合",
+      {chain_addition(kChains1000, kThreeDigits), chain_subtraction(kChains1000, kThreeDigits)}));
   registry.add(fixed_type("in1000_3weishu_lianxu_jia_jian_ronghe", "1000以内 3位数连续加法减法融合",
                           "1000以内 3位数连续加法减法融合",
-                          {grade1::add_then_subtract(kChains1000, kThreeDigits),
-                           grade1::subtract_then_add(kChains1000, kThreeDigits)}));
+                          {add_then_subtract(kChains1000, kThreeDigits),
+                           subtract_then_add(kChains1000, kThreeDigits)}));
 }
 
 }  // namespace

@@ -6,14 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "problems/grade1/two_number_blocks.h"
+#include "problems/common/two_number_blocks.h"
 #include "problems/grade2/within1000_columns.h"
 
 namespace xingya::problems::grade2 {
 namespace {
-
-using grade1::PairTest;
-using grade1::two_number_block;
 
 std::string_view sign_of(Operation op) { return op == Operation::Add ? kPlus : kMinus; }
 

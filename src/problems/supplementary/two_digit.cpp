@@ -3,19 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "problems/grade1/two_number_blocks.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::supplementary {
 namespace {
-
-using grade1::borrowing_difference;
-using grade1::carrying_sum;
-using grade1::ones;
-using grade1::OperandDraw;
-using grade1::PairTest;
-using grade1::tens;
-using grade1::two_number_block;
-using grade1::TwoNumbers;
 
 // The blocks of one kind of problem, in pass order.
 using Blocks = std::vector<Block>;
@@ -38,17 +29,9 @@ PairTest no_carry_tens_below(std::int64_t max_tens) {
   };
 }
 
-// A plain block and a reversed one, which draws afresh and shows the one-digit or whole-ten
+// Sums come both ways: the second block draws afresh and shows the one-digit or whole-ten
 // addend first.
-Blocks both_ways(OperandDraw a, OperandDraw b, PairTest keep) {
-  return grade1::both_ways({.a = a, .b = b, .op = kPlus, .keep = std::move(keep)});
-}
-
 Blocks one_way(TwoNumbers numbers) { return {two_number_block(std::move(numbers))}; }
-
-Blocks one_way(OperandDraw a, OperandDraw b, std::string_view op, PairTest keep) {
-  return one_way({.a = a, .b = b, .op = op, .keep = std::move(keep)});
-}
 
 struct Names {
   const char* id;
@@ -74,7 +57,7 @@ void add_family(Registry& registry, const std::array<Blocks, 4>& kinds,
 
 void register_two_digit(Registry& registry) {
   const Blocks add_tens =
-      grade1::both_ways({.a = {21, 98}, .b = kWholeTens, .op = kPlus, .result = {.high = 100}});
+      both_ways({.a = {21, 98}, .b = kWholeTens, .op = kPlus, .result = {.high = 100}});
   const Blocks subtract_tens =
       one_way({.a = {21, 98}, .b = kWholeTens, .op = kMinus, .result = {.low = 0}});
   registry.add(entry({"in100_2_jia_zhengshishu", "100以内两位数加整十数", "100以内两位数加整十数"},
@@ -88,10 +71,11 @@ void register_two_digit(Registry& registry) {
   // 100 is drawn as a minuend, but its ones digit 0 never covers the subtrahend.
   add_family(
       registry,
-      {both_ways({21, 98}, kOneDigitAddend, ones_stay_below_ten),
-       one_way({21, 100}, kOneDigitSubtrahend, kMinus, ones_do_not_borrow),
-       one_way({10, 99}, {10, 99}, kPlus, no_carry_tens_below(10)),
-       one_way({10, 99}, {10, 99}, kMinus, digits_do_not_borrow)},
+      {both_ways({.a = {21, 98}, .b = kOneDigitAddend, .keep = ones_stay_below_ten}),
+       one_way(
+           {.a = {21, 100}, .b = kOneDigitSubtrahend, .op = kMinus, .keep = ones_do_not_borrow}),
+       one_way({.a = {10, 99}, .b = {10, 99}, .op = kPlus, .keep = no_carry_tens_below(10)}),
+       one_way({.a = {10, 99}, .b = {10, 99}, .op = kMinus, .keep = digits_do_not_borrow})},
       {{{"in100_2_jia_1_bujinwei", "100以内 2位数+1位数(不进位)", "100以内2位数+1位数(不进位)"},
         {"in100_2_jian_1_butuiwei", "100以内 2位数-1位数(不退位)", "100以内2位数-1位数(不退位)"},
         {"in100_2_jia_2_bujinwei", "100以内 2位数+2位数(不进位)", "100以内2位数+2位数(不进位)"},
@@ -101,10 +85,10 @@ void register_two_digit(Registry& registry) {
 
   add_family(
       registry,
-      {both_ways(kUpTo49, kOneDigitAddend, ones_stay_below_ten),
-       one_way(kUpTo49, kOneDigitSubtrahend, kMinus, ones_do_not_borrow),
-       one_way(kUpTo49, kUpTo49, kPlus, no_carry_tens_below(5)),
-       one_way(kUpTo49, kUpTo49, kMinus, digits_do_not_borrow)},
+      {both_ways({.a = kUpTo49, .b = kOneDigitAddend, .keep = ones_stay_below_ten}),
+       one_way({.a = kUpTo49, .b = kOneDigitSubtrahend, .op = kMinus, .keep = ones_do_not_borrow}),
+       one_way({.a = kUpTo49, .b = kUpTo49, .op = kPlus, .keep = no_carry_tens_below(5)}),
+       one_way({.a = kUpTo49, .b = kUpTo49, .op = kMinus, .keep = digits_do_not_borrow})},
       {{{"in50_2_jia_1_bujinwei", "50以内 2位数+1位数(不进位)", "50以内2位数+1位数(不进位)"},
         {"in50_2_jian_1_butuiwei", "50以内 2位数-1位数(不退位)", "50以内2位数-1位数(不退位)"},
         {"in50_2_jia_2_bujinwei", "50以内 2位数+2位数(不进位)", "50以内2位数+2位数(不进位)"},
@@ -115,7 +99,7 @@ void register_two_digit(Registry& registry) {
   // The 一年级 tab's carry and borrow blocks, within 50.
   add_family(
       registry,
-      {grade1::both_ways(carrying_sum(kUpTo49, kOneDigitAddend, 50)),
+      {both_ways(carrying_sum(kUpTo49, kOneDigitAddend, 50)),
        one_way(borrowing_difference(kUpTo49, kOneDigitSubtrahend)),
        one_way(carrying_sum(kUpTo49, kUpTo49, 50)),
        one_way(borrowing_difference(kUpTo49, kUpTo49))},

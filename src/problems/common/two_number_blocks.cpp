@@ -1,8 +1,8 @@
-#include "problems/grade1/two_number_blocks.h"
+#include "problems/common/two_number_blocks.h"
 
 #include <utility>
 
-namespace xingya::problems::grade1 {
+namespace xingya::problems {
 namespace {
 
 std::int64_t value_of(const OperandDraw& d, BlockContext& c) {
@@ -71,4 +71,4 @@ std::int64_t tens(std::int64_t n) {
   return n;
 }
 
-}  // namespace xingya::problems::grade1
+}  // namespace xingya::problems

@@ -8,7 +8,7 @@
 
 #include "problems/common/type_entry.h"
 
-namespace xingya::problems::grade1 {
+namespace xingya::problems {
 
 // The two-number addition and subtraction blocks of the within-10, within-20 and within-100
 // types of the 一年级 tab, the make-ten and break-ten templates, the within-1000 types and the
@@ -111,4 +111,4 @@ std::int64_t ones(std::int64_t n);
 // The first digit: the tens of a two-digit number, 1 for 100.
 std::int64_t tens(std::int64_t n);
 
-}  // namespace xingya::problems::grade1
+}  // namespace xingya::problems
