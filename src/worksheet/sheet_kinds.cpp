@@ -5,6 +5,7 @@
 #include "worksheet/template_sheet.h"
 #include "worksheet/three_column_sheet.h"
 #include "worksheet/twenty_four_sheet.h"
+#include "worksheet/two_column_sheet.h"
 #include "worksheet/vertical_sheet.h"
 
 namespace xingya::worksheet {
@@ -30,7 +31,7 @@ SheetKind sheet_kind(problems::SheetLayout layout) {
     case SheetLayout::Vertical30:
       return {.write_page = write_vertical_page, .file_suffix = vertical_file_suffix};
     case SheetLayout::TwoColumn:
-      break;
+      return {.write_page = write_two_column_page};
   }
   return {};
 }

@@ -379,5 +379,57 @@ TEST_F(SupplementaryWindowTest, EndToEndWorkbookAndMixedSheetFromTwoWindows) {
   EXPECT_TRUE(app().state().super_chuti_list.empty());
 }
 
+// The length and money buttons through the real window: a left click writes the two-column
+// workbook (dropping a pending list), a right click lists nothing.
+TEST_F(SupplementaryWindowTest, EndToEndTwoColumnWorkbooks) {
+  app::install_actions(app());
+  app().random() = problems::Random(28);
+  main_window().show();
+  SupplementaryWindow* window = open();
+  ASSERT_NE(window, nullptr);
+  right_press(button(window, "in50_2_jia_1_jinwei"));
+  ASSERT_EQ(app().state().super_chuti_list.size(), 1u);
+  h->click("var_daan");
+  h->click("var_chuti_50");  // not read by this sheet
+
+  QTest::mouseClick(button(window, "yuan_jiao_fen_yunsuan"), Qt::LeftButton);
+  EXPECT_TRUE(app().state().super_chuti_list.empty());
+  EXPECT_EQ(main_window().count_label_text(), QStringLiteral("题数：0"));
+  const QString money = QStringLiteral("元、角、分  运算51题");
+  EXPECT_EQ(app().print_target(), output_file(money));
+  EXPECT_EQ(main_window().status_text(), worksheet::saved_status_line(output_file(money)));
+  {
+    const sheet::Workbook saved = sheet::Workbook::open(worksheet::to_fs_path(output_file(money)));
+    ASSERT_EQ(saved.sheet_names(), (std::vector<std::string>{"口算1_答案", "口算1"}));
+    const sheet::Sheet& sheet = saved.sheet("口算1");
+    EXPECT_EQ(sheet.value(sheet::parse_cell("A1")), "元、角、分  运算");
+    EXPECT_TRUE(sheet.value(sheet::parse_cell("A28")).empty());
+    EXPECT_EQ(sheet.value(sheet::parse_cell("A3")).find("元"), 1u);
+    EXPECT_FALSE(sheet.value(sheet::parse_cell("B28")).empty());
+  }
+
+  QTest::mouseClick(button(window, "km_m_dm_cm_mm_bidaxiao_English"), Qt::LeftButton);
+  const QString lengths = QStringLiteral("千米、米、分米、厘米、毫米 比大小_英文52题");
+  EXPECT_EQ(app().print_target(), output_file(lengths));
+  {
+    const sheet::Workbook saved =
+        sheet::Workbook::open(worksheet::to_fs_path(output_file(lengths)));
+    const sheet::Sheet& answers = saved.sheet("口算1_答案");
+    EXPECT_EQ(answers.value(sheet::parse_cell("A2")), "答 案");
+    // The 52nd line is the first comparison form once more.
+    static const std::regex kCompared(R"(^\d+ mm (<|>|=) \d+ cm$)");
+    EXPECT_TRUE(std::regex_match(answers.value(sheet::parse_cell("B28")), kCompared))
+        << answers.value(sheet::parse_cell("B28"));
+  }
+  EXPECT_EQ(QDir(output_).entryList({"*.xlsx"}, QDir::Files).size(), 2);
+
+  const QString status = main_window().status_text();
+  main_window().set_status(QStringLiteral("-"));
+  right_press(button(window, "yuan_jiao_fen_yunsuan"));
+  right_press(button(window, "km_m_dm_cm_mm_huansuan_Chinese"));
+  EXPECT_TRUE(app().state().super_chuti_list.empty());
+  EXPECT_EQ(main_window().status_text(), QStringLiteral("-"));
+}
+
 }  // namespace
 }  // namespace xingya::windows

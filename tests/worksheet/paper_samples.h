@@ -115,6 +115,20 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        2},
+      {"长度运算(英文) 52, 大号, answers", single_type("km_m_dm_cm_mm_yunsuan_English"),
+       [](Options& o) {
+         o.answers = true;
+         o.font_size = "字号：大号";
+       },
+       2},
+      {"元、角、分运算 51, 中号, answers, two pages", single_type("yuan_jiao_fen_yunsuan"),
+       [](Options& o) {
+         o.answers = true;
+         o.pages = 2;
+         o.font_size = "字号：中号";
+       },
+       4},
+      {"元、角、分比大小 52", single_type("yuan_jiao_fen_bidaxiao"), [](Options&) {}, 1},
   };
   return samples;
 }

@@ -76,17 +76,17 @@ TEST_F(SheetKindsTest, AThreeColumnTypeHolds75ItemsWhatever50Says) {
   }
 }
 
-// A kind declared for a later family but without its page writer says so and writes nothing;
-// the standard kind, by contrast, names its file by `tishu`.
-TEST_F(SheetKindsTest, AKindWithoutWriterIsNotProvidedAndTheStandardKindSaysTishu) {
+// Every kind a type may name has its page writer; the standard kind, unlike the others, names
+// its file by `tishu`.
+TEST_F(SheetKindsTest, EveryKindHasAWriterAndTheStandardKindSaysTishu) {
+  for (SheetLayout layout :
+       {SheetLayout::Standard, SheetLayout::ThreeColumn, SheetLayout::ThreeColumnOrdering,
+        SheetLayout::Template, SheetLayout::Fraction, SheetLayout::Vertical35,
+        SheetLayout::Vertical30, SheetLayout::TwoColumn, SheetLayout::TwentyFour}) {
+    EXPECT_NE(sheet_kind(layout).write_page, nullptr) << static_cast<int>(layout);
+  }
   problems::Registry local;
-  local.add(numbered("unwritten_test", SheetLayout::TwoColumn));
   local.add(numbered("standard_test", SheetLayout::Standard));
-
-  EXPECT_FALSE(run_single_type(*local.find("unwritten_test"), options, random, host));
-  EXPECT_EQ(host.status, QStringList{QString::fromUtf8(kNotProvided)});
-  EXPECT_TRUE(host.errors.isEmpty());
-  EXPECT_TRUE(saved_files().isEmpty());
 
   options.fifty = true;
   const BuiltWorkbook built = build_single_type(*local.find("standard_test"), options, random);
