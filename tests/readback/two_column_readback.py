@@ -50,6 +50,7 @@ def check_money(path):
         for ref in ("A3", "A28", "B28"):
             check(f"{ws.title} {ref} font", ws[ref].font.sz, 22)
             check(f"{ws.title} {ref} borders", borders(ws, ref), ["hair"] * 4)
+            check(f"{ws.title} {ref} shrinks to fit", ws[ref].alignment.shrink_to_fit, True)
     # Lines 1 and 51 are the first and last forms.
     check("money A3", re.fullmatch(r"\d+元\d角\+\d角=\(   \)元", q["A3"].value) is not None, True)
     check("money B28",
