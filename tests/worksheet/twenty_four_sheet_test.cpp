@@ -4,12 +4,11 @@
 
 #include <QDir>
 
-#include "fake_host.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
-#include "support/test_env.h"
 #include "worksheet/output_files.h"
 #include "worksheet/single_type_run.h"
+#include "written_sheet_test.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -17,20 +16,11 @@ namespace {
 using sheet::BorderStyle;
 using sheet::CellRef;
 
-const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
-  static const sheet::CellStyle kNone;
-  const sheet::Cell* cell = s.cell(ref);
-  return cell ? cell->style : kNone;
-}
+using test::style;
 
-class TwentyFourSheetTest : public ::testing::Test {
+class TwentyFourSheetTest : public test::WrittenSheetTest<24> {
  protected:
   const problems::TypeEntry& entry = *problems::registry().find("suan_24dian");
-  xingya::test::TempAssetDir assets;  // the finish shows the placeholder picture
-  xingya::test::TempOutputDir out;
-  test::FakeHost host;
-  problems::Random random{24};
-  Options options;
 };
 
 // Written and read back: 24 three-line items in A3:D8 on both sheets, the answer adding the
