@@ -42,10 +42,7 @@ TEST_F(TemplateSheetTest, WritesPagesInPageOrderAndIgnoresOtherOptions) {
   options.tiankong = true;
   ASSERT_TRUE(run_single_type(type("coushifa_A"), options, random, host));
 
-  const QString path = output_path(QStringLiteral("凑十法(A)28题"));
-  ASSERT_EQ(saved_files(), QStringList{QStringLiteral("凑十法(A)28题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("凑十法(A)28题"));
   EXPECT_EQ(host.cues, QStringList{"page_2.wav"});
   EXPECT_TRUE(host.errors.isEmpty());
 

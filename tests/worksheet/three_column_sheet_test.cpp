@@ -68,10 +68,7 @@ TEST_F(ThreeColumnSheetTest, NumberPatternsFillThreeColumnsOf25WithAnswerSheets)
   ASSERT_TRUE(run_single_type(type("anguilvtianshuzi"), options, random, host))
       << host.errors.join("").toStdString();
 
-  const QString path = output_path(QStringLiteral("按规律填数字(四种规律)75题"));
-  ASSERT_EQ(saved_files(), QStringList{QStringLiteral("按规律填数字(四种规律)75题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("按规律填数字(四种规律)75题"));
   const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(book.sheet_names(),
             (std::vector<std::string>{"口算2_答案", "口算2", "口算1_答案", "口算1"}));

@@ -34,11 +34,7 @@ TEST_F(TwentyFourSheetTest, WritesTwentyFourWrappedItemsOnTallRows) {
   options.layout.putongtixing_column_width = "30";
   ASSERT_TRUE(run_single_type(entry, options, random, host)) << host.errors.join("").toStdString();
 
-  const QString path = output_path(QStringLiteral("算24点 24题"));
-  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("算24点 24题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("算24点 24题"));
 
   const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(book.sheet_names(), (std::vector<std::string>{"口算1_答案", "口算1"}));

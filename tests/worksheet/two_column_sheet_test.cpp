@@ -97,11 +97,7 @@ TEST_F(TwoColumnSheetTest, MoneyArithmeticPageHoldsEveryFormOnItsLine) {
   ASSERT_TRUE(run_single_type(entry("yuan_jiao_fen_yunsuan"), options, random, host))
       << host.errors.join("").toStdString();
 
-  const QString path = output_path(QStringLiteral("元、角、分  运算51题"));
-  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("元、角、分  运算51题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("元、角、分  运算51题"));
 
   const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(book.sheet_names(), (std::vector<std::string>{"口算1_答案", "口算1"}));

@@ -12,6 +12,7 @@
 #include "problems/common/random.h"
 #include "spreadsheet/sheet.h"
 #include "support/test_env.h"
+#include "worksheet/output_files.h"
 
 namespace xingya::test {
 
@@ -26,6 +27,15 @@ class WrittenSheetTest : public ::testing::Test {
  protected:
   QStringList saved_files() const {
     return QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+  }
+
+  // The run saved this one workbook, made it the print target and said so; its path.
+  QString expect_saved_alone(const QString& stem) {
+    const QString path = worksheet::output_path(stem);
+    EXPECT_EQ(saved_files(), QStringList{stem + QStringLiteral(".xlsx")});
+    EXPECT_EQ(host.print_target, path);
+    EXPECT_EQ(host.status, QStringList{worksheet::saved_status_line(path)});
+    return path;
   }
 
   TempAssetDir assets;  // the finish shows the placeholder picture
