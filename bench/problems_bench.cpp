@@ -1,24 +1,27 @@
 #include <benchmark/benchmark.h>
 
-#include "problems/common/registry.h"
+#include "hundred_pages.h"
 
 namespace {
 
-using namespace xingya::problems;
+using xingya::bench::hundred_pages;
 
-// The largest single-type run of 10以内-加法减法混合: 100 sheets of 100 problem pairs.
-void BM_Within10MixedHundredPages(benchmark::State& state) {
-  const TypeEntry& entry = *registry().find("in10_jia_and_jian");
-  xingya::Options options;
-  options.pages = 100;
-  options.ranges["number_a_in10_jia_and_jian"] = "10";
-  Random random(1);
-  for (auto _ : state) {
-    PagesOutcome run = draw_pages(entry, options, random);
-    benchmark::DoNotOptimize(run.pages.data());
-  }
-  state.SetItemsProcessed(state.iterations() * 100 * 100);
-}
-BENCHMARK(BM_Within10MixedHundredPages)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within10_mixed, "in10_jia_and_jian")
+    ->Unit(benchmark::kMillisecond);
+
+// Types drawn by the shared two-number blocks, from the tightest acceptance tests to the
+// loosest.
+BENCHMARK_CAPTURE(hundred_pages, within20_carry_borrow, "in20_jinweijia_and_tuiweijian")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within20_no_carry_borrow, "in20_bujinweijia_and_butuiweijian")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within100_carry_borrow, "in100_2_jiajian_1_2_jintuiwei_hunhe")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within50_no_carry_borrow, "in50_2_jiajian_1_2_bujintuiwei_hunhe")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within1000_3_digit_mixed, "in1000_3jiajian3_hunhe")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within100_mixed, "in100_jia_and_jian")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,21 +45,23 @@ QString log_line(const App& app, const problems::TypeEntry& entry, const Options
   return line;
 }
 
-// The writers' view of the main window.
+// The registered type by its id when it has a mixed-sheet form, else nullptr.
+const problems::TypeEntry* listable_type(std::string_view id) {
+  const problems::TypeEntry* entry = problems::registry().find(id);
+  if (!entry || entry->variants == problems::VariantForms::None) return nullptr;
+  return entry;
+}
 
 }  // namespace
 
 const problems::TypeEntry* listed_type(std::string_view builder) {
   if (!builder.starts_with(kBuilderPrefix)) return nullptr;
-  const problems::TypeEntry* entry =
-      problems::registry().find(builder.substr(kBuilderPrefix.size()));
-  if (!entry || entry->variants == problems::VariantForms::None) return nullptr;
-  return entry;
+  return listable_type(builder.substr(kBuilderPrefix.size()));
 }
 
 void append_type(App& app, const std::string& id) {
-  const problems::TypeEntry* entry = problems::registry().find(id);
-  if (!entry || entry->variants == problems::VariantForms::None) {
+  const problems::TypeEntry* entry = listable_type(id);
+  if (!entry) {
     app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
     return;
   }

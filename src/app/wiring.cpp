@@ -9,11 +9,11 @@
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
 #include "windows/agent_window.h"
+#include "windows/free_setting_window.h"
 #include "windows/game_window.h"
 #include "windows/quiz_window.h"
 #include "windows/supplementary_window.h"
 #include "windows/vertical_window.h"
-#include "worksheet/free_setting_window.h"
 #include "worksheet/print.h"
 #include "worksheet/single_type_run.h"
 
@@ -21,25 +21,26 @@ namespace xingya::app {
 namespace {
 
 void open_free_setting_window(App& app) {
-  worksheet::FreeSettingWindow::Hooks hooks{
+  windows::FreeSettingWindow::Hooks hooks{
       [&app] { return app.options(); },
       [&app] { empty_mixed_list(app); },
   };
-  auto* window = new worksheet::FreeSettingWindow(
+  auto* window = new windows::FreeSettingWindow(
       std::move(hooks), app.writer_host(), *app.services().messages, app.random(), &app.window());
   app.show_window(window);
 }
 
 }  // namespace
 
-void run_type(App& app, const std::string& id) {
+void run_type(App& app, const std::string& id) { run_type(app, id, app.options()); }
+
+void run_type(App& app, const std::string& id, const Options& options) {
   const problems::TypeEntry* entry = problems::registry().find(id);
   if (!entry || !worksheet::sheet_kind(entry->layout).write_page) {
     app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
     return;
   }
   // A refused range value changes nothing, the mixed-sheet list included.
-  const Options options = app.options();
   if (const std::string error = problems::check_ranges(*entry, options); !error.empty()) {
     app.writer_host().show_error(QString::fromStdString(error));
     return;

@@ -204,6 +204,10 @@ void Sheet::set_vertical_alignment(const Range& range, VAlign align) {
   format_cells(range, [align](CellRef, CellStyle& s) { s.vertical = align; });
 }
 
+void Sheet::set_shrink_to_fit(const Range& range, bool shrink) {
+  format_cells(range, [shrink](CellRef, CellStyle& s) { s.shrink_to_fit = shrink; });
+}
+
 void Sheet::set_wrap(const Range& range, bool wrap) {
   format_cells(range, [wrap](CellRef, CellStyle& s) { s.wrap = wrap; });
 }

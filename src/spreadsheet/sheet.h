@@ -62,6 +62,7 @@ class Sheet {
   void set_horizontal_alignment(const Range& range, HAlign align);
   void set_vertical_alignment(const Range& range, VAlign align);
   void set_wrap(const Range& range, bool wrap);
+  void set_shrink_to_fit(const Range& range, bool shrink);
   void set_border(const Range& range, BorderEdge edge, BorderStyle style = BorderStyle::Hair);
   // All six borders at once: the outer edges and every line between the cells.
   void set_borders(const Range& range, BorderStyle style = BorderStyle::Hair);

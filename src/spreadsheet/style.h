@@ -73,6 +73,7 @@ struct CellStyle {
   HAlign horizontal = HAlign::General;
   VAlign vertical = VAlign::Bottom;
   bool wrap = false;
+  bool shrink_to_fit = false;  // a line too wide for its cell is drawn smaller, not cut
   Borders borders;
 
   bool is_default() const { return *this == CellStyle{}; }

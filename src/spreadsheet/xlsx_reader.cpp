@@ -420,6 +420,7 @@ class XlsxLoader {
         style.horizontal = horizontal(a.attribute("horizontal").value());
         style.vertical = vertical(a.attribute("vertical").value());
         style.wrap = bool_attr(a, "wrapText", false);
+        style.shrink_to_fit = bool_attr(a, "shrinkToFit", false);
       }
       styles_.push_back(style);
     });

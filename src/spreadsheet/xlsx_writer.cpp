@@ -172,6 +172,7 @@ class FormatCache {
     if (uint8_t h = horizontal(style.horizontal)) format_set_align(f, h);
     if (uint8_t v = vertical(style.vertical)) format_set_align(f, v);
     if (style.wrap) format_set_text_wrap(f);
+    if (style.shrink_to_fit) format_set_shrink(f);
     const Borders& b = style.borders;
     if (b.left != BorderStyle::None) format_set_left(f, static_cast<uint8_t>(b.left));
     if (b.top != BorderStyle::None) format_set_top(f, static_cast<uint8_t>(b.top));

@@ -17,7 +17,9 @@
 #include "platform/paths.h"
 #include "problems/common/registry.h"
 #include "problems/practice/quiz.h"
+#include "windows/fonts.h"
 #include "worksheet/exchange_files.h"
+#include "worksheet/single_type_run.h"
 
 namespace xingya::windows {
 namespace {
@@ -35,17 +37,9 @@ const QString kStartCount = QStringLiteral("20");
 const QString kMissingTypeOrCount = QStringLiteral("未载入题型或输入题数！");
 const QString kBadCount = QStringLiteral("题数请输入1到9999之间的整数！");
 const QString kBadQuestions = QStringLiteral("题目生成失败，请重新选择题型！");
-const QString kNotProvided = QStringLiteral("该题型尚未提供");
+const QString kNotProvided = QString::fromUtf8(worksheet::kNotProvided);
 const QString kErrorTitle = QStringLiteral("错误提示");
 const QString kInfoTitle = QStringLiteral("信息提示");
-
-QFont heiti(int points) {
-  QFont font;
-  font.setFamilies(
-      {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSize(points);
-  return font;
-}
 
 int chars_wide(const QFont& font, int chars) {
   return chars * QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));

@@ -14,8 +14,10 @@
 #include "app/app.h"
 #include "app/grade_tabs.h"
 #include "app/main_window.h"
+#include "app/mixed_list.h"
 #include "platform/paths.h"
 #include "problems/common/registry.h"
+#include "worksheet/single_type_run.h"
 
 namespace xingya::windows {
 namespace {
@@ -33,8 +35,6 @@ constexpr int kEvenRowMargin = 5;      // above and below the buttons of column 
 constexpr int kWideColumnMargin = 20;  // left and right of columns 1 and 3
 constexpr int kColumns = 4;
 constexpr int kEvenRows = (kSupplementaryRows + 1) / 2;
-
-const QString kNotProvided = QStringLiteral("该题型尚未提供");
 
 // Column by column, top to bottom.
 constexpr std::array<TypeButtonSpec, kSupplementaryButtons> kButtons = {{
@@ -145,15 +145,6 @@ QPoint grid_place(int index, int width, int height) {
   return {x, y};
 }
 
-const problems::TypeEntry* listable_entry(const std::string& builder) {
-  constexpr std::string_view kPrefix = "append_";
-  if (!builder.starts_with(kPrefix)) return nullptr;
-  const problems::TypeEntry* entry =
-      problems::registry().find(std::string_view(builder).substr(kPrefix.size()));
-  if (!entry || entry->variants == problems::VariantForms::None) return nullptr;
-  return entry;
-}
-
 }  // namespace
 
 std::span<const TypeButtonSpec, kSupplementaryButtons> supplementary_buttons() { return kButtons; }
@@ -207,18 +198,22 @@ void SupplementaryWindow::closeEvent(QCloseEvent* event) {
 
 app::TypeCommands supplementary_commands(app::App& app, app::TypeCommands commands) {
   app::TypeCommands wrapped;
-  wrapped.run_single = [&app, run = std::move(commands.run_single)](const std::string& id) {
+  const auto not_provided = [&app] {
+    app.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
+  };
+  wrapped.run_single = [&app, not_provided,
+                        run = std::move(commands.run_single)](const std::string& id) {
     if (id == kClockPractice) {
       zhongbiaolianxi(app);
     } else if (!problems::registry().find(id)) {
-      app.window().set_status(kNotProvided);
+      not_provided();
     } else if (run) {
       run(id);
     }
   };
-  wrapped.append = [&app, append = std::move(commands.append)](const std::string& builder) {
-    if (!listable_entry(builder)) {
-      app.window().set_status(kNotProvided);
+  wrapped.append = [not_provided, append = std::move(commands.append)](const std::string& builder) {
+    if (!app::listed_type(builder)) {
+      not_provided();
     } else if (append) {
       append(builder);
     }

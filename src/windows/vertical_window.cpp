@@ -10,12 +10,8 @@
 #include <QRadioButton>
 
 #include "app/app.h"
-#include "app/app_writer_host.h"
-#include "app/main_window.h"
-#include "app/mixed_list.h"
+#include "app/wiring.h"
 #include "platform/paths.h"
-#include "problems/common/registry.h"
-#include "worksheet/single_type_run.h"
 
 namespace xingya::windows {
 namespace {
@@ -144,15 +140,7 @@ Options VerticalWindow::options() const {
   return options;
 }
 
-void VerticalWindow::run(const char* id) {
-  const problems::TypeEntry* entry = problems::registry().find(id);
-  if (!entry) {
-    app_.window().set_status(QString::fromUtf8(worksheet::kNotProvided));
-    return;
-  }
-  app::empty_mixed_list(app_);
-  worksheet::run_single_type(*entry, options(), app_.random(), app_.writer_host());
-}
+void VerticalWindow::run(const char* id) { app::run_type(app_, id, options()); }
 
 void VerticalWindow::closeEvent(QCloseEvent* event) {
   app_.play_cue(QStringLiteral("close.wav"));

@@ -17,6 +17,7 @@ std::optional<double> font_size_for_choice(const std::string& choice) {
 
 void apply_font_choice(sheet::Sheet& sheet, const sheet::Range& range, const std::string& choice) {
   if (const auto size = font_size_for_choice(choice)) sheet.set_font_size(range, *size);
+  sheet.set_shrink_to_fit(range, true);
 }
 
 void apply_hairline_borders(sheet::Sheet& sheet, const sheet::Range& range) {

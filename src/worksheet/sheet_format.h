@@ -14,7 +14,9 @@ namespace xingya::worksheet {
 // other text, which keep the application's default size.
 std::optional<double> font_size_for_choice(const std::string& choice);
 
-// Sets the font size of the range by the choice, or leaves it as it is.
+// Sets the font size of the range by the choice, or leaves it as it is, and lets a line that the
+// size makes too wide for its cell shrink to fit it, as the program's own print does, so a
+// spreadsheet application never cuts it.
 void apply_font_choice(sheet::Sheet& sheet, const sheet::Range& range, const std::string& choice);
 
 // The six hairline borders: outer edges and every line between the cells of the range,

@@ -4,15 +4,7 @@ import re
 import sys
 
 import openpyxl
-from readback_common import check, failures, report, stored_width, width_in_chars
-
-HEADER = "    班级" + " " * 17 + "姓名" + " " * 17 + "时间" + " " * 17 + "得分    "
-
-
-def width(ws, letter):
-    stored = stored_width(ws, letter)
-    return width_in_chars(stored) if stored else None
-
+from readback_common import HEADER, check, failures, report, width
 
 def check_fraction_sheet(ws, title, answers):
     name = ws.title

@@ -23,6 +23,21 @@ def stored_width(ws, letter):
     return None
 
 
+# The header row of the sheets with a fixed class/name/time/score line.
+HEADER = "    班级" + " " * 17 + "姓名" + " " * 17 + "时间" + " " * 17 + "得分    "
+
+
+def width(ws, letter):
+    """The width of a column in characters, None when it has none of its own."""
+    stored = stored_width(ws, letter)
+    return width_in_chars(stored) if stored else None
+
+
+def borders(ws, ref):
+    b = ws[ref].border
+    return [b.left.style, b.top.style, b.bottom.style, b.right.style]
+
+
 def report():
     """Prints every failure; the exit code of the script."""
     for f in failures:

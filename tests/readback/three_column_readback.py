@@ -3,17 +3,7 @@ import os
 import sys
 
 import openpyxl
-from readback_common import check, failures, report, stored_width, width_in_chars
-
-HEADER = "    班级" + " " * 17 + "姓名" + " " * 17 + "时间" + " " * 17 + "得分    "
-def width(ws, letter):
-    stored = stored_width(ws, letter)
-    return width_in_chars(stored) if stored else None
-
-
-def borders(ws, ref):
-    b = ws[ref].border
-    return [b.left.style, b.top.style, b.bottom.style, b.right.style]
+from readback_common import HEADER, borders, check, failures, report, width
 
 
 def check_frame(ws, title, header, last_row, item_height):

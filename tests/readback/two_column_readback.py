@@ -4,19 +4,7 @@ import re
 import sys
 
 import openpyxl
-from readback_common import check, failures, report, stored_width, width_in_chars
-
-HEADER = "    班级" + " " * 17 + "姓名" + " " * 17 + "时间" + " " * 17 + "得分    "
-
-
-def width(ws, letter):
-    stored = stored_width(ws, letter)
-    return width_in_chars(stored) if stored else None
-
-
-def borders(ws, ref):
-    b = ws[ref].border
-    return [b.left.style, b.top.style, b.bottom.style, b.right.style]
+from readback_common import HEADER, borders, check, failures, report, width
 
 
 def check_frame(ws, title, header, col_width, row_height):
@@ -50,6 +38,7 @@ def check_money(path):
         for ref in ("A3", "A28", "B28"):
             check(f"{ws.title} {ref} font", ws[ref].font.sz, 22)
             check(f"{ws.title} {ref} borders", borders(ws, ref), ["hair"] * 4)
+            check(f"{ws.title} {ref} shrinks to fit", ws[ref].alignment.shrink_to_fit, True)
     # Lines 1 and 51 are the first and last forms.
     check("money A3", re.fullmatch(r"\d+元\d角\+\d角=\(   \)元", q["A3"].value) is not None, True)
     check("money B28",

@@ -53,6 +53,7 @@ Workbook sample() {
     s.write_down({2, 1}, {"1", "2"});
     s.set_font_size(*s.used_range(), 22);
     s.set_borders(*s.used_range());
+    s.set_shrink_to_fit("A3", true);
     s.merge("A1:D1");
     s.set_value({0, 0}, "10以内加法");
     s.set_font_size("A1", 12);
@@ -112,6 +113,7 @@ TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
   const Sheet& p1 = back.sheet("口算1");
   EXPECT_EQ(p1.value({3, 0}), "12\n- 3");
   EXPECT_TRUE(p1.cell({3, 0})->style.wrap);
+  EXPECT_TRUE(p1.cell({2, 0})->style.shrink_to_fit);
   EXPECT_EQ(p1.value({4, 0}), "13 - (   ) = 4  ");
   EXPECT_EQ(p1.cell({2, 0})->style.borders.left, BorderStyle::Hair);
   ASSERT_NE(p1.cell({4, 4}), nullptr);

@@ -59,6 +59,12 @@ std::optional<Longest> expect_texts_whole(const sheet::Sheet& sheet, const QImag
       if (!fit) continue;
       EXPECT_LE(fit->text.width(), fit->room.width() + 1e-6)
           << sheet.name() << " " << sheet::to_a1(sheet::Range(ref)) << " " << cell.value;
+      // A line the program has to draw smaller is marked to shrink in the workbook too, so a
+      // spreadsheet application shrinks it as well instead of cutting it at the cell's edge.
+      if (!cell.style.wrap && fit->font.pointSizeF() < cell.style.font_size - 0.01) {
+        EXPECT_TRUE(cell.style.shrink_to_fit)
+            << sheet.name() << " " << sheet::to_a1(sheet::Range(ref)) << " " << cell.value;
+      }
       if (ref.row < kFirstProblemRow) continue;
       if (!longest || fit->text.width() > longest->fit.text.width()) longest = Longest{ref, *fit};
     }

@@ -6,13 +6,12 @@
 #include <QFile>
 #include <regex>
 
-#include "fake_host.h"
 #include "platform/paths.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
-#include "support/test_env.h"
 #include "worksheet/output_files.h"
 #include "worksheet/single_type_run.h"
+#include "written_sheet_test.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -28,24 +27,9 @@ sheet::Workbook template_of(const TypeEntry& t) {
       to_fs_path(platform::asset(QString::fromStdString(t.template_sheet.file))));
 }
 
-const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
-  static const sheet::CellStyle kNone;
-  const sheet::Cell* cell = s.cell(ref);
-  return cell ? cell->style : kNone;
-}
+using test::style;
 
-class TemplateSheetTest : public ::testing::Test {
- protected:
-  QStringList saved_files() const {
-    return QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
-  }
-
-  xingya::test::TempAssetDir assets;
-  xingya::test::TempOutputDir out;
-  test::FakeHost host;
-  problems::Random random{2024};
-  Options options;
-};
+class TemplateSheetTest : public test::WrittenSheetTest<2024> {};
 
 // Three pages with every option a template sheet ignores ticked: 28 problems per page in page
 // order, the last page selected, the template's drawing rows and heights kept, and the file
@@ -58,10 +42,7 @@ TEST_F(TemplateSheetTest, WritesPagesInPageOrderAndIgnoresOtherOptions) {
   options.tiankong = true;
   ASSERT_TRUE(run_single_type(type("coushifa_A"), options, random, host));
 
-  const QString path = output_path(QStringLiteral("凑十法(A)28题"));
-  ASSERT_EQ(saved_files(), QStringList{QStringLiteral("凑十法(A)28题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("凑十法(A)28题"));
   EXPECT_EQ(host.cues, QStringList{"page_2.wav"});
   EXPECT_TRUE(host.errors.isEmpty());
 

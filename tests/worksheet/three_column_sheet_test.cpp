@@ -5,14 +5,13 @@
 #include <QDir>
 #include <algorithm>
 
-#include "fake_host.h"
 #include "problems/common/range_value.h"
 #include "problems/common/registry.h"
 #include "problems/grade1/ordering.h"
 #include "spreadsheet/workbook.h"
-#include "support/test_env.h"
 #include "worksheet/output_files.h"
 #include "worksheet/single_type_run.h"
+#include "written_sheet_test.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -20,11 +19,7 @@ namespace {
 using sheet::BorderStyle;
 using sheet::CellRef;
 
-const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
-  static const sheet::CellStyle kNone;
-  const sheet::Cell* cell = s.cell(ref);
-  return cell ? cell->style : kNone;
-}
+using test::style;
 
 const problems::TypeEntry& type(const char* id) { return *problems::registry().find(id); }
 
@@ -38,12 +33,8 @@ std::string blanked(std::string answer) {
   return answer;
 }
 
-class ThreeColumnSheetTest : public ::testing::Test {
+class ThreeColumnSheetTest : public test::WrittenSheetTest<77> {
  protected:
-  QStringList saved_files() const {
-    return QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
-  }
-
   void set_range(const char* a, const char* b) {
     options.ranges[std::string(problems::grade1::kOrderingKeyA)] = a;
     options.ranges[std::string(problems::grade1::kOrderingKeyB)] = b;
@@ -64,12 +55,6 @@ class ThreeColumnSheetTest : public ::testing::Test {
     EXPECT_DOUBLE_EQ(s.row_height(0), 24.8);
     EXPECT_DOUBLE_EQ(s.row_height(1), 24.8);
   }
-
-  xingya::test::TempAssetDir assets;  // the finish shows the placeholder picture
-  xingya::test::TempOutputDir out;
-  test::FakeHost host;
-  problems::Random random{77};
-  Options options;
 };
 
 // Two pages with answers: sheet order and selection, 75 items from A3, font and borders on the
@@ -83,10 +68,7 @@ TEST_F(ThreeColumnSheetTest, NumberPatternsFillThreeColumnsOf25WithAnswerSheets)
   ASSERT_TRUE(run_single_type(type("anguilvtianshuzi"), options, random, host))
       << host.errors.join("").toStdString();
 
-  const QString path = output_path(QStringLiteral("按规律填数字(四种规律)75题"));
-  ASSERT_EQ(saved_files(), QStringList{QStringLiteral("按规律填数字(四种规律)75题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("按规律填数字(四种规律)75题"));
   const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(book.sheet_names(),
             (std::vector<std::string>{"口算2_答案", "口算2", "口算1_答案", "口算1"}));

@@ -4,12 +4,11 @@
 
 #include <QDir>
 
-#include "fake_host.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
-#include "support/test_env.h"
 #include "worksheet/output_files.h"
 #include "worksheet/single_type_run.h"
+#include "written_sheet_test.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -17,20 +16,11 @@ namespace {
 using sheet::BorderStyle;
 using sheet::CellRef;
 
-const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
-  static const sheet::CellStyle kNone;
-  const sheet::Cell* cell = s.cell(ref);
-  return cell ? cell->style : kNone;
-}
+using test::style;
 
-class TwentyFourSheetTest : public ::testing::Test {
+class TwentyFourSheetTest : public test::WrittenSheetTest<24> {
  protected:
   const problems::TypeEntry& entry = *problems::registry().find("suan_24dian");
-  xingya::test::TempAssetDir assets;  // the finish shows the placeholder picture
-  xingya::test::TempOutputDir out;
-  test::FakeHost host;
-  problems::Random random{24};
-  Options options;
 };
 
 // Written and read back: 24 three-line items in A3:D8 on both sheets, the answer adding the
@@ -44,11 +34,7 @@ TEST_F(TwentyFourSheetTest, WritesTwentyFourWrappedItemsOnTallRows) {
   options.layout.putongtixing_column_width = "30";
   ASSERT_TRUE(run_single_type(entry, options, random, host)) << host.errors.join("").toStdString();
 
-  const QString path = output_path(QStringLiteral("算24点 24题"));
-  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("算24点 24题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("算24点 24题"));
 
   const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(book.sheet_names(), (std::vector<std::string>{"口算1_答案", "口算1"}));

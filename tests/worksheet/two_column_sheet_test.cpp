@@ -5,12 +5,11 @@
 #include <QDir>
 #include <regex>
 
-#include "fake_host.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
-#include "support/test_env.h"
 #include "worksheet/output_files.h"
 #include "worksheet/single_type_run.h"
+#include "written_sheet_test.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -18,11 +17,7 @@ namespace {
 using sheet::BorderStyle;
 using sheet::CellRef;
 
-const sheet::CellStyle& style(const sheet::Sheet& s, CellRef ref) {
-  static const sheet::CellStyle kNone;
-  const sheet::Cell* cell = s.cell(ref);
-  return cell ? cell->style : kNone;
-}
+using test::style;
 
 // The 51 forms of the money arithmetic page in order, each number written as "#".
 const char* const kArithmeticForms[] = {
@@ -83,14 +78,9 @@ std::string shape(const std::string& line) {
   return std::regex_replace(line, std::regex(R"(\d+)"), "#");
 }
 
-class TwoColumnSheetTest : public ::testing::Test {
+class TwoColumnSheetTest : public test::WrittenSheetTest<28> {
  protected:
   const problems::TypeEntry& entry(const char* id) { return *problems::registry().find(id); }
-  xingya::test::TempAssetDir assets;  // the finish shows the placeholder picture
-  xingya::test::TempOutputDir out;
-  test::FakeHost host;
-  problems::Random random{28};
-  Options options;
 };
 
 // Read back: 25 lines in A3:A27 and 26 in B3:B28, form i on line i, the empty A28 inside the
@@ -107,11 +97,7 @@ TEST_F(TwoColumnSheetTest, MoneyArithmeticPageHoldsEveryFormOnItsLine) {
   ASSERT_TRUE(run_single_type(entry("yuan_jiao_fen_yunsuan"), options, random, host))
       << host.errors.join("").toStdString();
 
-  const QString path = output_path(QStringLiteral("元、角、分  运算51题"));
-  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("元、角、分  运算51题.xlsx")});
-  EXPECT_EQ(host.print_target, path);
-  EXPECT_EQ(host.status, QStringList{saved_status_line(path)});
+  const QString path = expect_saved_alone(QStringLiteral("元、角、分  运算51题"));
 
   const sheet::Workbook book = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(book.sheet_names(), (std::vector<std::string>{"口算1_答案", "口算1"}));

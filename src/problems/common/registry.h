@@ -21,7 +21,10 @@
 //      BlockContext::range() for a typed bound), applies the acceptance test and returns a
 //      Wording (two_operand(), three_operand(), or the family's own forms) or std::nullopt.
 //      A block never appends or loops: the frames own passes, counts and the draw budget.
-//   2. Fill one TypeEntry per type: id and label as documented, the title (fixed_title,
+//      Sums and differences of two numbers and chains of three are shared blocks with bounds
+//      (two_number_blocks.h, chains.h).
+//   2. Fill one TypeEntry per type (fixed_type() for a fixed title without typed bounds, and
+//      joined() for a mix of kinds' blocks): id and label as documented, the title (fixed_title,
 //      range_title, or a function of the options), the blocks in pass order, a selector only
 //      if passes choose their blocks, reads_chu0, a RangeRule per typed bound with the least
 //      value the blocks can satisfy (and its own `parse` if the entry takes other texts), the

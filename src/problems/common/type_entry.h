@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,6 +123,15 @@ std::string logged_title(const TypeEntry& entry, const Options& options);
 
 // A title that does not depend on the options.
 TitleFunction fixed_title(std::string title);
+
+// A standard-sheet type with a fixed title and no typed bound. Its variants super_<id>_1 .. _4
+// are drawn from the same blocks and selector as its sheets unless `variants` says otherwise.
+TypeEntry fixed_type(std::string id, std::string label, std::string title,
+                     std::vector<Block> blocks, Selector selector = {},
+                     VariantForms variants = VariantForms::FourModes);
+
+// The blocks of several kinds, kind after kind: a mix that runs all of them in every pass.
+std::vector<Block> joined(std::initializer_list<std::vector<Block>> kinds);
 
 // The range value's text exactly as typed, followed by suffix: "08" + "以内加法".
 TitleFunction range_title(std::string key, std::string suffix);

@@ -4,31 +4,16 @@
 #include <utility>
 
 #include "problems/common/forms.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::grade1 {
 namespace {
-
-using Draw = std::optional<Wording>;
 
 // The plain question "a op b = " in every text mode: the template sheet does not read them.
 Wording plain(std::int64_t a, std::string_view op, std::int64_t b, std::int64_t x) {
   return [=](const FormContext& context) {
     return two_operand_pair(a, op, b, x, {TextMode::Plain, context.difficulty, context.random});
   };
-}
-
-Draw carrying_addition(BlockContext& c) {
-  const auto a = c.random.uniform(2, 9);
-  const auto b = c.random.uniform(2, 9);
-  if (a + b < 11) return std::nullopt;
-  return plain(a, kPlus, b, a + b);
-}
-
-Draw teen_subtraction(BlockContext& c) {
-  const auto a = c.random.uniform(11, 18);
-  const auto b = c.random.uniform(2, 9);
-  if (a - b < 0 || a - b >= 10) return std::nullopt;
-  return plain(a, kMinus, b, a - b);
 }
 
 TypeEntry template_type(std::string id, std::string title, Block block, std::string lead,
@@ -47,6 +32,8 @@ TypeEntry template_type(std::string id, std::string title, Block block, std::str
 }  // namespace
 
 void register_template_problems(Registry& registry) {
+  const Block carrying_addition = carrying_sum_of_two_digits(plain);
+  const Block teen_subtraction = borrowing_teen_difference(plain);
   registry.add(template_type("coushifa_A", "凑十法(A)", carrying_addition, "", true));
   registry.add(template_type("coushifa_B", "凑十法(B)", carrying_addition, "   ", false));
   registry.add(template_type("poshifa", "破十法", teen_subtraction, "  ", false));

@@ -2,30 +2,13 @@
 
 #include <utility>
 
-#include "problems/grade1/chains.h"
+#include "problems/common/chains.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::grade1 {
 namespace {
 
-using Draw = std::optional<Wording>;
-
 std::int64_t floor_of(const Options& options) { return options.chu0 ? 1 : 0; }
-
-// Operands up to 9 only, so sums stop at 18 whatever N is.
-Draw addition(BlockContext& c) {
-  const auto a = c.random.uniform(c.floor, 9);
-  const auto b = c.random.uniform(c.floor, 9);
-  if (a + b > c.range()) return std::nullopt;
-  return two_operand(a, kPlus, b, a + b);
-}
-
-// Both numbers up to N, the difference never above 10.
-Draw subtraction(BlockContext& c) {
-  const auto a = c.random.uniform(c.floor, c.range());
-  const auto b = c.random.uniform(c.floor, c.range());
-  if (a - b < 0 || a - b > 10) return std::nullopt;
-  return two_operand(a, kMinus, b, a - b);
-}
 
 // Chains draw three numbers and keep every step within the limit.
 const ChainBounds kChains{std::nullopt, 10};
@@ -66,6 +49,10 @@ TypeEntry range_entry(std::string id, std::string label, std::string suffix,
 }  // namespace
 
 void register_within10(Registry& registry) {
+  // Operands up to 9 only, so sums stop at 18 whatever N is.
+  const Block addition = sum_within({kFloor, 9}, kRange);
+  // Both numbers up to N, the difference never above 10.
+  const Block subtraction = difference_within({kFloor, kRange}, 10);
   registry.add(range_entry("in10_jia", "10以内-加法", "以内加法", {addition}, true));
   registry.add(range_entry("in10_jian", "10以内-减法", "以内减法", {subtraction}, false));
   registry.add(range_entry("in10_jia_and_jian", "10以内-加法减法混合", "以内加法减法混合",

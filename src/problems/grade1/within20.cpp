@@ -2,110 +2,52 @@
 
 #include <utility>
 
-#include "problems/grade1/chains.h"
+#include "problems/common/chains.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::grade1 {
 namespace {
 
-using Draw = std::optional<Wording>;
-
 constexpr std::int64_t kLimit = 20;
-
-bool within20(std::int64_t x) { return x >= 0 && x <= kLimit; }
-
-// 10..18 plus 1..9 below 20: the ones digits never carry.
-Draw no_carry_addition(BlockContext& c) {
-  const auto a = c.random.uniform(10, 18);
-  const auto b = c.random.uniform(1, 9);
-  if (a + b >= 20) return std::nullopt;
-  return two_operand(a, kPlus, b, a + b);
-}
-
-// The same draw, shown with the one-digit number first.
-Draw no_carry_addition_one_digit_first(BlockContext& c) {
-  const auto a = c.random.uniform(10, 18);
-  const auto b = c.random.uniform(1, 9);
-  if (a + b >= 20) return std::nullopt;
-  return two_operand(b, kPlus, a, a + b);
-}
-
-// A difference of 10 or more means the subtrahend fits in the minuend's ones digit.
-Draw no_borrow_subtraction(BlockContext& c) {
-  const auto a = c.random.uniform(11, 19);
-  const auto b = c.random.uniform(1, 9);
-  if (a - b < 10 || a - b >= 20) return std::nullopt;
-  return two_operand(a, kMinus, b, a - b);
-}
-
-// Sums of 11 or more: 5 + 5 is left out with the addend 1.
-Draw carry_addition(BlockContext& c) {
-  const auto a = c.random.uniform(2, 9);
-  const auto b = c.random.uniform(2, 9);
-  if (a + b < 11) return std::nullopt;
-  return two_operand(a, kPlus, b, a + b);
-}
-
-// A difference below 10 means the subtrahend exceeds the minuend's ones digit.
-Draw borrow_subtraction(BlockContext& c) {
-  const auto a = c.random.uniform(11, 18);
-  const auto b = c.random.uniform(2, 9);
-  if (a - b < 0 || a - b >= 10) return std::nullopt;
-  return two_operand(a, kMinus, b, a - b);
-}
-
-Draw addition(BlockContext& c) {
-  const auto a = c.random.uniform(c.floor, kLimit);
-  const auto b = c.random.uniform(c.floor, kLimit);
-  if (a + b > kLimit) return std::nullopt;
-  return two_operand(a, kPlus, b, a + b);
-}
-
-Draw subtraction(BlockContext& c) {
-  const auto a = c.random.uniform(c.floor, kLimit);
-  const auto b = c.random.uniform(c.floor, kLimit);
-  if (!within20(a - b)) return std::nullopt;
-  return two_operand(a, kMinus, b, a - b);
-}
 
 // Chains draw three numbers and keep every step within the limit.
 const ChainBounds kChains{std::nullopt, kLimit};
 
-TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks,
-                bool reads_chu0) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.label = std::move(label);
-  e.title = fixed_title(std::move(title));
-  e.blocks = std::move(blocks);
-  e.reads_chu0 = reads_chu0;
-  return e;
-}
-
-// Carry and borrow classes: fixed lower bounds, "除 '0'" not read.
-TypeEntry fixed(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
-  return entry(std::move(id), std::move(label), std::move(title), std::move(blocks), false);
-}
-
-// Free addition, subtraction and chains: every operand starts at the floor.
+// Free addition, subtraction and chains: every operand starts at the floor. The carry and
+// borrow classes (fixed_type) have fixed lower bounds and do not read "除 '0'".
 TypeEntry floored(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
-  return entry(std::move(id), std::move(label), std::move(title), std::move(blocks), true);
+  TypeEntry e = fixed_type(std::move(id), std::move(label), std::move(title), std::move(blocks));
+  e.reads_chu0 = true;
+  return e;
 }
 
 }  // namespace
 
 void register_within20(Registry& registry) {
-  registry.add(fixed("in20_bujinweijia", "20以内-不进位加法", "20以内不进位加法",
-                     {no_carry_addition, no_carry_addition_one_digit_first}));
+  // 10..18 plus 1..9 below 20: the ones digits never carry. The second block shows the
+  // one-digit number first.
+  const std::vector<Block> no_carry_addition =
+      both_ways({.a = {10, 18}, .b = {1, 9}, .op = kPlus, .result = {.high = kLimit - 1}});
+  // A difference of 10 or more means the subtrahend fits in the minuend's ones digit.
+  const Block no_borrow_subtraction =
+      two_number_block({.a = {11, 19}, .b = {1, 9}, .op = kMinus, .result = {10, kLimit - 1}});
+  const Block carry_addition = carrying_sum_of_two_digits();
+  const Block borrow_subtraction = borrowing_teen_difference();
+  const Block addition = sum_within({kFloor, kLimit}, kLimit);
+  const Block subtraction = difference_within({kFloor, kLimit}, kLimit);
+
   registry.add(
-      fixed("in20_butuiweijian", "20以内-不退位减法", "20以内不退位减法", {no_borrow_subtraction}));
+      fixed_type("in20_bujinweijia", "20以内-不进位加法", "20以内不进位加法", no_carry_addition));
+  registry.add(fixed_type("in20_butuiweijian", "20以内-不退位减法", "20以内不退位减法",
+                          {no_borrow_subtraction}));
+  registry.add(fixed_type("in20_bujinweijia_and_butuiweijian", "20以内-不进位加法不退位减法混合",
+                          "20以内不进位加法不退位减法混合",
+                          joined({no_carry_addition, {no_borrow_subtraction}})));
+  registry.add(fixed_type("in20_jinweijia", "20以内-进位加法", "20以内进位加法", {carry_addition}));
   registry.add(
-      fixed("in20_bujinweijia_and_butuiweijian", "20以内-不进位加法不退位减法混合",
-            "20以内不进位加法不退位减法混合",
-            {no_carry_addition, no_carry_addition_one_digit_first, no_borrow_subtraction}));
-  registry.add(fixed("in20_jinweijia", "20以内-进位加法", "20以内进位加法", {carry_addition}));
-  registry.add(fixed("in20_tuiweijian", "20以内-退位减法", "20以内退位减法", {borrow_subtraction}));
-  registry.add(fixed("in20_jinweijia_and_tuiweijian", "20以内-进位加法退位减法混合",
-                     "20以内进位加法退位减法混合", {carry_addition, borrow_subtraction}));
+      fixed_type("in20_tuiweijian", "20以内-退位减法", "20以内退位减法", {borrow_subtraction}));
+  registry.add(fixed_type("in20_jinweijia_and_tuiweijian", "20以内-进位加法退位减法混合",
+                          "20以内进位加法退位减法混合", {carry_addition, borrow_subtraction}));
   registry.add(floored("in20_jia", "20以内-加法", "20以内加法", {addition}));
   registry.add(floored("in20_jian", "20以内-减法", "20以内减法", {subtraction}));
   registry.add(floored("in20_jia_and_jian", "20以内-加法减法混合", "20以内加法减法混合",

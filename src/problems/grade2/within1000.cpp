@@ -6,16 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "problems/common/two_number_blocks.h"
 #include "problems/grade2/within1000_columns.h"
 
 namespace xingya::problems::grade2 {
 namespace {
 
-using Draw = std::optional<Wording>;
-
-Wording worded(std::int64_t a, Operation op, std::int64_t b) {
-  return op == Operation::Add ? two_operand(a, kPlus, b, a + b) : two_operand(a, kMinus, b, a - b);
-}
+std::string_view sign_of(Operation op) { return op == Operation::Add ? kPlus : kMinus; }
 
 // The second number of a carry and borrow family, and how many columns its classes test.
 struct SecondOperand {
@@ -29,12 +26,12 @@ constexpr SecondOperand kThreeDigit{100, 999, 3};
 
 // A three-digit a and a fresh b, kept when they fall into the class.
 Block carry_class_block(const CarryClass& carry_class, SecondOperand second) {
-  return [&carry_class, second](BlockContext& c) -> Draw {
-    const auto a = c.random.uniform(100, 999);
-    const auto b = c.random.uniform(second.low, second.high);
-    if (!in_carry_class(carry_class, a, b, second.columns)) return std::nullopt;
-    return worded(a, carry_class.op, b);
-  };
+  return two_number_block({.a = {100, 999},
+                           .b = {second.low, second.high},
+                           .op = sign_of(carry_class.op),
+                           .keep = [&carry_class, second](std::int64_t a, std::int64_t b) {
+                             return in_carry_class(carry_class, a, b, second.columns);
+                           }});
 }
 
 // Whole hundreds up to 10000 have five columns; none may cross.
@@ -43,14 +40,17 @@ constexpr std::array<Column, 5> kNoColumnCrosses{};
 // a op b of whole hundreds 100..top, the result within 0..top; with `no_crossing` also no
 // carry or borrow in any column.
 Block whole_hundreds_block(Operation op, std::int64_t top, bool no_crossing) {
-  return [op, top, no_crossing](BlockContext& c) -> Draw {
-    const auto a = c.random.uniform(1, top / 100) * 100;
-    const auto b = c.random.uniform(1, top / 100) * 100;
-    const auto result = op == Operation::Add ? a + b : a - b;
-    if (result < 0 || result > top) return std::nullopt;
-    if (no_crossing && !columns_follow(a, op, b, kNoColumnCrosses)) return std::nullopt;
-    return worded(a, op, b);
-  };
+  PairTest keep;
+  if (no_crossing) {
+    keep = [op](std::int64_t a, std::int64_t b) {
+      return columns_follow(a, op, b, kNoColumnCrosses);
+    };
+  }
+  return two_number_block({.a = {1, top / 100, 100},
+                           .b = {1, top / 100, 100},
+                           .op = sign_of(op),
+                           .result = {0, top},
+                           .keep = std::move(keep)});
 }
 
 std::vector<Block> whole_hundreds_blocks(std::int64_t top, bool no_crossing) {
@@ -58,17 +58,9 @@ std::vector<Block> whole_hundreds_blocks(std::int64_t top, bool no_crossing) {
           whole_hundreds_block(Operation::Subtract, top, no_crossing)};
 }
 
-TypeEntry entry(std::string id, std::string label, std::string title, std::vector<Block> blocks) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.label = std::move(label);
-  e.title = fixed_title(std::move(title));
-  e.blocks = std::move(blocks);
-  return e;
-}
-
+// The button label and the title are the same text.
 TypeEntry entry(std::string id, const std::string& label, std::vector<Block> blocks) {
-  return entry(std::move(id), label, label, std::move(blocks));
+  return fixed_type(std::move(id), label, label, std::move(blocks));
 }
 
 // The types of one carry and borrow family: one per class, in class order, then their mix.
@@ -108,7 +100,7 @@ void register_carry_classes(Registry& registry, const ClassTypes& types) {
     mix.push_back(carry_class_block(kCarryClasses[k], types.second));
     registry.add(entry(types.ids[k], types.titles[k], {mix.back()}));
   }
-  registry.add(entry(types.mix_id, types.mix_label, types.mix_title, std::move(mix)));
+  registry.add(fixed_type(types.mix_id, types.mix_label, types.mix_title, std::move(mix)));
 }
 
 }  // namespace

@@ -73,15 +73,10 @@ std::uint64_t one_in_three_with_two_digits(BlockContext& context) {
   return context.random.uniform(1, 3) == 1 ? 0b11U : 0b10U;
 }
 
-TypeEntry entry(std::string id, std::string label, std::vector<Block> blocks,
+// The button label and the title are the same text.
+TypeEntry entry(std::string id, const std::string& label, std::vector<Block> blocks,
                 VariantForms variants = VariantForms::FourModes) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.title = fixed_title(label);
-  e.label = std::move(label);
-  e.blocks = std::move(blocks);
-  e.variants = variants;
-  return e;
+  return fixed_type(std::move(id), label, label, std::move(blocks), {}, variants);
 }
 
 }  // namespace

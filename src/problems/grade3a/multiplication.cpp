@@ -40,12 +40,6 @@ std::vector<Block> both_orders(NumberRange range, FactorTest test) {
   return {product(range, test, Order::AFirst), product(range, test, Order::BFirst)};
 }
 
-std::vector<Block> joined(std::initializer_list<std::vector<Block>> kinds) {
-  std::vector<Block> blocks;
-  for (const auto& kind : kinds) blocks.insert(blocks.end(), kind.begin(), kind.end());
-  return blocks;
-}
-
 Block chain(NumberRange range) {
   return [=](BlockContext& context) -> std::optional<Wording> {
     const auto a = draw_in(context.random, range);
@@ -55,15 +49,10 @@ Block chain(NumberRange range) {
   };
 }
 
-TypeEntry entry(std::string id, std::string label, std::vector<Block> blocks,
+// The button label and the title are the same text.
+TypeEntry entry(std::string id, const std::string& label, std::vector<Block> blocks,
                 Selector selector = {}) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.title = fixed_title(label);
-  e.label = std::move(label);
-  e.blocks = std::move(blocks);
-  e.selector = std::move(selector);
-  return e;
+  return fixed_type(std::move(id), label, label, std::move(blocks), std::move(selector));
 }
 
 }  // namespace

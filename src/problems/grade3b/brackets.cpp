@@ -72,11 +72,6 @@ std::vector<Block> product_kinds(ProductFamily f) {
           bracket_times(false, false, f), bracket_times(false, true, f)};
 }
 
-std::vector<Block> joined(std::vector<Block> first, const std::vector<Block>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 // --- a - (b ± c) and a ÷ (b x c) ----------------------------------------------------------
 
 // No result below 0; the bracket's difference is at least 1.
@@ -116,7 +111,7 @@ void register_brackets(Registry& registry) {
                           "( 79 + 57 ) ÷ 4 = (整除) (B)", by_digit_b, sum_or_difference()));
   registry.add(fixed_type(
       "chufa_kuohao_jiajian_chu_1_zhengchu_AB_hunhe", "( 79 + 57 ) ÷ 4 = (整除) (AB混合)",
-      "( 79 + 57 ) ÷ 4 = (整除) (AB混合)", joined(by_digit_a, by_digit_b),
+      "( 79 + 57 ) ÷ 4 = (整除) (AB混合)", joined({by_digit_a, by_digit_b}),
       one_then_other(sum_or_difference(), by_digit_a.size(), sum_or_difference()),
       VariantForms::None));
 
@@ -131,7 +126,7 @@ void register_brackets(Registry& registry) {
   registry.add(fixed_type("chufa_3_chu_kuohao_jiajian_zhengchu", "360 ÷ ( 5 + 4 ) = (整除)",
                           "360 ÷ ( 5 + 4 ) = (整除)", into_three));
   registry.add(fixed_type("chufa_23_chu_kuohao_jiajian_zhengchu", "23位数 ÷ ( 5 + 4 ) = (整除)",
-                          "23位数 ÷ ( 5 + 4 ) = (整除)", joined(into_two, into_three)));
+                          "23位数 ÷ ( 5 + 4 ) = (整除)", joined({into_two, into_three})));
 
   const std::vector<Block> one_a = product_kinds({{kTwoDigit, kTwoDigit, kOneDigit}, 0});
   const std::vector<Block> one_b = product_kinds({{{10, 999}, {10, 999}, kOneDigit}, 1000});
@@ -142,14 +137,14 @@ void register_brackets(Registry& registry) {
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_1_B", "( 70 + 60 ) x 4 = (B)",
                           "( 70 + 60 ) x 4 = (B)", one_b));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_1_AB_hunhe", "( 70 + 60 ) x 4 = (AB混合)",
-                          "( 70 + 60 ) x 4 = (AB混合)", joined(one_a, one_b), {},
+                          "( 70 + 60 ) x 4 = (AB混合)", joined({one_a, one_b}), {},
                           VariantForms::None));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_2_A", "( 3 + 5 ) x 35 = (A)",
                           "( 3 + 5 ) x 35 = (A)", two_a));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_2_B", "( 3 + 5 ) x 35 = (B)",
                           "( 3 + 5 ) x 35 = (B)", two_b));
   registry.add(fixed_type("chenfa_kuohao_jiajian_chen_2_AB_hunhe", "( 3 + 5 ) x 35 = (AB混合)",
-                          "( 3 + 5 ) x 35 = (AB混合)", joined(two_a, two_b), {},
+                          "( 3 + 5 ) x 35 = (AB混合)", joined({two_a, two_b}), {},
                           VariantForms::None));
 
   const Span up_to_999{10, 999};

@@ -15,16 +15,4 @@ Selector one_then_other(Selector first, std::size_t first_blocks, Selector secon
   };
 }
 
-TypeEntry fixed_type(std::string id, std::string label, std::string title,
-                     std::vector<Block> blocks, Selector selector, VariantForms variants) {
-  TypeEntry e;
-  e.id = std::move(id);
-  e.label = std::move(label);
-  e.title = fixed_title(std::move(title));
-  e.blocks = std::move(blocks);
-  e.selector = std::move(selector);
-  e.variants = variants;
-  return e;
-}
-
 }  // namespace xingya::problems::grade3b

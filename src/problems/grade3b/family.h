@@ -1,7 +1,7 @@
 #pragma once
 
-// Pieces every 下册 type is built from: operand ranges, selectors that pick a pass's blocks, and
-// the registry entry of a fixed-title type.
+// Pieces every 下册 type is built from: operand ranges and selectors that pick a pass's blocks.
+// A mixture of two types has no variants (fixed_type's VariantForms::None).
 
 #include <cstdint>
 #include <initializer_list>
@@ -46,11 +46,5 @@ Selector one_in(std::int64_t n, std::uint64_t first, std::uint64_t other);
 // One pass of a type with `first_blocks` blocks chosen by `first`, then one of a type chosen by
 // `second`, as a mixture runs them: each makes its own draw, and the second's blocks follow.
 Selector one_then_other(Selector first, std::size_t first_blocks, Selector second);
-
-// A standard-sheet type without typed bounds. Its variants super_<id>_1 .. _4 are drawn from the
-// same blocks and selector as its sheets; a mixture of two types has none.
-TypeEntry fixed_type(std::string id, std::string label, std::string title,
-                     std::vector<Block> blocks, Selector selector = {},
-                     VariantForms variants = VariantForms::FourModes);
 
 }  // namespace xingya::problems::grade3b

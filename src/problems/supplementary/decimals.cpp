@@ -57,12 +57,7 @@ std::optional<Wording> subtraction(BlockContext& context) {
 
 TypeEntry decimal_type(const char* id, const char* label, const char* title,
                        std::vector<Block> blocks, VariantForms variants) {
-  TypeEntry e;
-  e.id = id;
-  e.label = label;
-  e.title = fixed_title(title);
-  e.blocks = std::move(blocks);
-  e.variants = variants;
+  TypeEntry e = fixed_type(id, label, title, std::move(blocks), {}, variants);
   // The comparison has one form whatever the mode, so its log line names none.
   if (variants == VariantForms::Single) e.list_log = ListLog::CountOnly;
   return e;

@@ -3,19 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "problems/grade1/two_number_blocks.h"
+#include "problems/common/two_number_blocks.h"
 
 namespace xingya::problems::supplementary {
 namespace {
-
-using grade1::borrows;
-using grade1::carries_within;
-using grade1::ones;
-using grade1::OperandDraw;
-using grade1::PairTest;
-using grade1::Shown;
-using grade1::tens;
-using grade1::two_number_block;
 
 // The blocks of one kind of problem, in pass order.
 using Blocks = std::vector<Block>;
@@ -38,23 +29,9 @@ PairTest no_carry_tens_below(std::int64_t max_tens) {
   };
 }
 
-// A plain block and a reversed one, which draws afresh and shows the one-digit or whole-ten
+// Sums come both ways: the second block draws afresh and shows the one-digit or whole-ten
 // addend first.
-Blocks both_ways(OperandDraw a, OperandDraw b, const PairTest& keep) {
-  return {two_number_block(a, b, kPlus, keep),
-          two_number_block(a, b, kPlus, keep, Shown::SecondFirst)};
-}
-
-Blocks one_way(OperandDraw a, OperandDraw b, std::string_view op, PairTest keep) {
-  return {two_number_block(a, b, op, std::move(keep))};
-}
-
-// A mix runs every block of its kinds in each pass, kind after kind; it has no selector.
-Blocks mix(std::initializer_list<const Blocks*> kinds) {
-  Blocks blocks;
-  for (const Blocks* kind : kinds) blocks.insert(blocks.end(), kind->begin(), kind->end());
-  return blocks;
-}
+Blocks one_way(TwoNumbers numbers) { return {two_number_block(std::move(numbers))}; }
 
 struct Names {
   const char* id;
@@ -63,13 +40,7 @@ struct Names {
 };
 
 TypeEntry entry(const Names& names, Blocks blocks, VariantForms variants) {
-  TypeEntry e;
-  e.id = names.id;
-  e.label = names.label;
-  e.title = fixed_title(names.title);
-  e.blocks = std::move(blocks);
-  e.variants = variants;
-  return e;
+  return fixed_type(names.id, names.label, names.title, std::move(blocks), {}, variants);
 }
 
 // 2-digit + 1-digit, 2-digit - 1-digit, 2-digit + 2-digit, 2-digit - 2-digit, and their mix.
@@ -79,31 +50,32 @@ void add_family(Registry& registry, const std::array<Blocks, 4>& kinds,
     registry.add(entry(names[i], kinds[i], VariantForms::FourModes));
   }
   registry.add(
-      entry(names[4], mix({&kinds[0], &kinds[1], &kinds[2], &kinds[3]}), VariantForms::None));
+      entry(names[4], joined({kinds[0], kinds[1], kinds[2], kinds[3]}), VariantForms::None));
 }
 
 }  // namespace
 
 void register_two_digit(Registry& registry) {
   const Blocks add_tens =
-      both_ways({21, 98}, kWholeTens, [](std::int64_t a, std::int64_t b) { return a + b <= 100; });
+      both_ways({.a = {21, 98}, .b = kWholeTens, .op = kPlus, .result = {.high = 100}});
   const Blocks subtract_tens =
-      one_way({21, 98}, kWholeTens, kMinus, [](std::int64_t a, std::int64_t b) { return a >= b; });
+      one_way({.a = {21, 98}, .b = kWholeTens, .op = kMinus, .result = {.low = 0}});
   registry.add(entry({"in100_2_jia_zhengshishu", "100以内两位数加整十数", "100以内两位数加整十数"},
                      add_tens, VariantForms::FourModes));
   registry.add(entry({"in100_2_jian_zhengshishu", "100以内两位数减整十数", "100以内两位数减整十数"},
                      subtract_tens, VariantForms::FourModes));
   registry.add(entry({"in100_2_jia_jian_zhengshishu_hunhe", "100以内两位数加减整十数(混合)",
                       "100以内两位数加减整十数(混合)"},
-                     mix({&add_tens, &subtract_tens}), VariantForms::None));
+                     joined({add_tens, subtract_tens}), VariantForms::None));
 
   // 100 is drawn as a minuend, but its ones digit 0 never covers the subtrahend.
   add_family(
       registry,
-      {both_ways({21, 98}, kOneDigitAddend, ones_stay_below_ten),
-       one_way({21, 100}, kOneDigitSubtrahend, kMinus, ones_do_not_borrow),
-       one_way({10, 99}, {10, 99}, kPlus, no_carry_tens_below(10)),
-       one_way({10, 99}, {10, 99}, kMinus, digits_do_not_borrow)},
+      {both_ways({.a = {21, 98}, .b = kOneDigitAddend, .keep = ones_stay_below_ten}),
+       one_way(
+           {.a = {21, 100}, .b = kOneDigitSubtrahend, .op = kMinus, .keep = ones_do_not_borrow}),
+       one_way({.a = {10, 99}, .b = {10, 99}, .op = kPlus, .keep = no_carry_tens_below(10)}),
+       one_way({.a = {10, 99}, .b = {10, 99}, .op = kMinus, .keep = digits_do_not_borrow})},
       {{{"in100_2_jia_1_bujinwei", "100以内 2位数+1位数(不进位)", "100以内2位数+1位数(不进位)"},
         {"in100_2_jian_1_butuiwei", "100以内 2位数-1位数(不退位)", "100以内2位数-1位数(不退位)"},
         {"in100_2_jia_2_bujinwei", "100以内 2位数+2位数(不进位)", "100以内2位数+2位数(不进位)"},
@@ -113,10 +85,10 @@ void register_two_digit(Registry& registry) {
 
   add_family(
       registry,
-      {both_ways(kUpTo49, kOneDigitAddend, ones_stay_below_ten),
-       one_way(kUpTo49, kOneDigitSubtrahend, kMinus, ones_do_not_borrow),
-       one_way(kUpTo49, kUpTo49, kPlus, no_carry_tens_below(5)),
-       one_way(kUpTo49, kUpTo49, kMinus, digits_do_not_borrow)},
+      {both_ways({.a = kUpTo49, .b = kOneDigitAddend, .keep = ones_stay_below_ten}),
+       one_way({.a = kUpTo49, .b = kOneDigitSubtrahend, .op = kMinus, .keep = ones_do_not_borrow}),
+       one_way({.a = kUpTo49, .b = kUpTo49, .op = kPlus, .keep = no_carry_tens_below(5)}),
+       one_way({.a = kUpTo49, .b = kUpTo49, .op = kMinus, .keep = digits_do_not_borrow})},
       {{{"in50_2_jia_1_bujinwei", "50以内 2位数+1位数(不进位)", "50以内2位数+1位数(不进位)"},
         {"in50_2_jian_1_butuiwei", "50以内 2位数-1位数(不退位)", "50以内2位数-1位数(不退位)"},
         {"in50_2_jia_2_bujinwei", "50以内 2位数+2位数(不进位)", "50以内2位数+2位数(不进位)"},
@@ -127,10 +99,10 @@ void register_two_digit(Registry& registry) {
   // The 一年级 tab's carry and borrow blocks, within 50.
   add_family(
       registry,
-      {both_ways(kUpTo49, kOneDigitAddend, carries_within(50)),
-       one_way(kUpTo49, kOneDigitSubtrahend, kMinus, borrows),
-       one_way(kUpTo49, kUpTo49, kPlus, carries_within(50)),
-       one_way(kUpTo49, kUpTo49, kMinus, borrows)},
+      {both_ways(carrying_sum(kUpTo49, kOneDigitAddend, 50)),
+       one_way(borrowing_difference(kUpTo49, kOneDigitSubtrahend)),
+       one_way(carrying_sum(kUpTo49, kUpTo49, 50)),
+       one_way(borrowing_difference(kUpTo49, kUpTo49))},
       {{{"in50_2_jia_1_jinwei", "50以内 2位数+1位数(进位)", "50以内2位数+1位数(进位)"},
         {"in50_2_jian_1_tuiwei", "50以内 2位数-1位数(退位)", "50以内2位数-1位数(退位)"},
         {"in50_2_jia_2_jinwei", "50以内 2位数+2位数(进位)", "50以内2位数+2位数(进位)"},

@@ -5,7 +5,7 @@
 
 #include "problems/common/type_entry.h"
 
-namespace xingya::problems::grade1 {
+namespace xingya::problems {
 
 // The chain blocks the within-10, within-20, within-100 and within-1000 families share: three
 // numbers, each drawn from `low` (the operand floor of "除 '0'" when unset) up to `limit`, and
@@ -28,4 +28,4 @@ Block chain_subtraction(ChainBounds bounds, ChainShape shape = {});  // a - b - 
 Block add_then_subtract(ChainBounds bounds, ChainShape shape = {});  // a + b - c
 Block subtract_then_add(ChainBounds bounds, ChainShape shape = {});  // a - b + c
 
-}  // namespace xingya::problems::grade1
+}  // namespace xingya::problems

@@ -25,8 +25,10 @@ class Messages;
 }
 
 namespace xingya::worksheet {
-
 class WriterHost;
+}
+
+namespace xingya::windows {
 
 // The free-setting window (自由出题): ranges for up to five operands, up to four operators, a
 // count and a result range; 出题 writes standard sheets with their answers. It knows nothing of
@@ -46,10 +48,9 @@ class FreeSettingWindow : public QWidget {
   static constexpr int kOperands = 5;
   static constexpr int kOperatorColumns = 4;
   static constexpr const char* kDefaultTitle = "自由出题";
-  static constexpr const char* kAnswerHeader = "答案";
 
   // Builds the window and plays the opening cue (unless muted). It deletes itself when closed.
-  FreeSettingWindow(Hooks hooks, WriterHost& host, platform::Messages& messages,
+  FreeSettingWindow(Hooks hooks, worksheet::WriterHost& host, platform::Messages& messages,
                     problems::Random& random, QWidget* parent = nullptr);
 
   // The three "添加运算符" buttons: show operator column 2, 3 or 4 with "+" chosen.
@@ -88,12 +89,9 @@ class FreeSettingWindow : public QWidget {
   void setting_error();
   std::vector<std::vector<problems::ProblemPair>> draw_pages(const problems::FreeSettingInput& in,
                                                              const Options& options);
-  // True when the workbook was saved.
-  bool write_workbook(const std::vector<std::vector<problems::ProblemPair>>& pages,
-                      const Options& options);
 
   Hooks hooks_;
-  WriterHost& host_;
+  worksheet::WriterHost& host_;
   platform::Messages& messages_;
   problems::Random& random_;
 
@@ -106,4 +104,4 @@ class FreeSettingWindow : public QWidget {
   QLineEdit* result_max_ = nullptr;
 };
 
-}  // namespace xingya::worksheet
+}  // namespace xingya::windows

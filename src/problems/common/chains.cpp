@@ -1,6 +1,6 @@
-#include "problems/grade1/chains.h"
+#include "problems/common/chains.h"
 
-namespace xingya::problems::grade1 {
+namespace xingya::problems {
 namespace {
 
 struct Three {
@@ -54,4 +54,4 @@ Block subtract_then_add(ChainBounds bounds, ChainShape shape) {
   };
 }
 
-}  // namespace xingya::problems::grade1
+}  // namespace xingya::problems

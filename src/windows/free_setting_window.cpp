@@ -1,4 +1,4 @@
-#include "worksheet/free_setting_window.h"
+#include "windows/free_setting_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -15,16 +15,11 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "problems/common/random.h"
-#include "spreadsheet/error.h"
-#include "worksheet/finish.h"
-#include "worksheet/standard_sheet.h"
+#include "windows/fonts.h"
+#include "worksheet/free_setting_workbook.h"
 #include "worksheet/writer_host.h"
 
-namespace xingya::worksheet {
-
-using problems::answers_of;
-using problems::questions_of;
-
+namespace xingya::windows {
 namespace {
 
 constexpr int kWidth = 1000;
@@ -54,14 +49,6 @@ constexpr std::array<OperatorChoice, 4> kOperatorChoices = {{
 }};
 
 QString from_utf8(const char* text) { return QString::fromUtf8(text); }
-
-QFont heiti(int points) {
-  QFont font;
-  font.setFamilies(
-      {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
-  font.setPointSize(points);
-  return font;
-}
 
 QFont arial(int points) {
   QFont font(QStringLiteral("Arial"));
@@ -101,8 +88,9 @@ std::string to_std(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
-FreeSettingWindow::FreeSettingWindow(Hooks hooks, WriterHost& host, platform::Messages& messages,
-                                     problems::Random& random, QWidget* parent)
+FreeSettingWindow::FreeSettingWindow(Hooks hooks, worksheet::WriterHost& host,
+                                     platform::Messages& messages, problems::Random& random,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window),
       hooks_(std::move(hooks)),
       host_(host),
@@ -294,10 +282,12 @@ void FreeSettingWindow::chuti() {
     return;
   }
   const auto pages = draw_pages(in, options);
+  const auto saved = pages.empty()
+                         ? worksheet::FreeSettingSave::NotSaved
+                         : worksheet::write_free_setting_workbook(pages, title(), options, host_);
+  if (saved == worksheet::FreeSettingSave::Refused) setting_error();
   // A saved workbook has played the page cue; a run that saved nothing plays it all the same.
-  if (pages.empty() || !write_workbook(pages, options)) {
-    cue(QStringLiteral("page_2.wav"), options);
-  }
+  if (saved != worksheet::FreeSettingSave::Saved) cue(QStringLiteral("page_2.wav"), options);
 }
 
 // A page whose draw fails shows the setting error and is skipped; the next page is still
@@ -322,30 +312,4 @@ std::vector<std::vector<problems::ProblemPair>> FreeSettingWindow::draw_pages(
   return pages;
 }
 
-bool FreeSettingWindow::write_workbook(const std::vector<std::vector<problems::ProblemPair>>& pages,
-                                       const Options& options) {
-  const std::string title_text = to_std(title());
-  sheet::Workbook workbook = new_workbook();
-  int page = 1;
-  try {
-    for (const auto& problems : pages) {
-      write_standard_sheet(workbook, page, title_text, questions_of(problems), options);
-      if (options.answers) {
-        write_answer_sheet(workbook, page, title_text, answers_of(problems), kAnswerHeader,
-                           options);
-      }
-      ++page;
-    }
-  } catch (const sheet::Error&) {
-    // A refused step (a layout measure that is no number) fails every page alike; saving the
-    // pages before it would leave a half-written sheet in the file.
-    setting_error();
-    return false;
-  }
-  // Every page holds the count's problems, so this is n of the last sheet written.
-  const QString file_name = title() + QString::number(pages.back().size()) + QStringLiteral("题");
-
-  return finish_workbook(workbook, file_name, options, host_);
-}
-
-}  // namespace xingya::worksheet
+}  // namespace xingya::windows

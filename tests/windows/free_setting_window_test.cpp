@@ -1,4 +1,4 @@
-#include "worksheet/free_setting_window.h"
+#include "windows/free_setting_window.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,12 @@
 #include "worksheet/fake_host.h"
 #include "worksheet/output_files.h"
 
-namespace xingya::worksheet {
+namespace xingya::windows {
 namespace {
+
+using worksheet::output_path;
+using worksheet::saved_status_line;
+using worksheet::to_fs_path;
 
 // A question line split back into operands and operators ("12+3x4=" gives 12, 3, 4 and "+x").
 struct Chain {
@@ -332,4 +336,4 @@ TEST_F(FreeSettingWindowTest, ClosingPlaysItsCueAndDeletesTheWindow) {
 }
 
 }  // namespace
-}  // namespace xingya::worksheet
+}  // namespace xingya::windows
