@@ -449,6 +449,8 @@ TEST_F(QuizTest, ReturnDuringTheClosingPauseOfTheCorrectionJudgesNothing) {
   QTest::keyClick(last, Qt::Key_Return);
   EXPECT_EQ(static_cast<int>(h.sound->played.size()), played);
   EXPECT_EQ(label(w, "lb_daidingzheng"), "0");
+  // The closing pause ends once; a loaded machine may take longer than the pause to get there.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cues("perfect.wav") > 0; }, 5000));
   QTest::qWait(80);
   EXPECT_EQ(cues("perfect.wav"), 1);
   EXPECT_TRUE(shown(w, "b_zailaiyici"));
