@@ -14,7 +14,7 @@
 #include "app/range_dialog.h"
 #include "app/type_buttons.h"
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
@@ -78,60 +78,15 @@ bool is_white(const QImage& page) {
   return true;
 }
 
-class EndToEndTest : public AppFixture {
+class EndToEndTest : public MainWindowFixture {
  protected:
-  EndToEndTest() {
-    mark_started();
-    h = std::make_unique<Harness>([](platform::Services& services) {
+  EndToEndTest() : MainWindowFixture(20240901, [](platform::Services& services) {
       auto* printers = dynamic_cast<platform::FakePrinters*>(services.printers.get());
       printers->names = QStringList{kPrinter};
       printers->default_name = kPrinter;
-    });
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20240901);
-    h->window().show();
+    }) {
     h->sound->played.clear();
   }
-  ~EndToEndTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  App& app() { return *h->app; }
-  MainWindow& window() { return h->window(); }
-
-  void click(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-  void right_press(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mousePress(button, Qt::RightButton);
-    QTest::mouseRelease(button, Qt::RightButton);
-  }
-
-  // The open range dialog of that name, as a left or right click opened it.
-  static RangeDialog* dialog(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* d = qobject_cast<RangeDialog*>(w);
-      if (d && d->isVisible() && d->objectName() == QString::fromUtf8(name)) return d;
-    }
-    return nullptr;
-  }
-  // Select all, then type: key events, so the dialog's key-release handling stores the text.
-  static void retype(QLineEdit* entry, const char* text) {
-    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(entry, QString::fromUtf8(text));
-  }
-
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
-  sheet::Workbook open_saved(const QString& name) const {
-    return sheet::Workbook::open(worksheet::to_fs_path(output_file(name)));
-  }
-
-  std::unique_ptr<Harness> h;
 };
 
 TEST_F(EndToEndTest, ATypedBoundGoesFromTheDialogIntoTheSheet) {

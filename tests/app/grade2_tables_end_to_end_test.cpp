@@ -10,7 +10,7 @@
 
 #include "app/range_dialog.h"
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
 
@@ -28,46 +28,10 @@ std::vector<std::string> problem_lines(const sheet::Sheet& sheet) {
   return lines;
 }
 
-class Grade2TablesEndToEndTest : public AppFixture {
+class Grade2TablesEndToEndTest : public MainWindowFixture {
  protected:
-  Grade2TablesEndToEndTest() {
-    mark_started();
-    h = std::make_unique<Harness>();
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20240902);
-    h->window().show();
-  }
-  ~Grade2TablesEndToEndTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  Grade2TablesEndToEndTest() : MainWindowFixture(20240902) {}
 
-  App& app() { return *h->app; }
-
-  void click(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-  void right_press(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mousePress(button, Qt::RightButton);
-    QTest::mouseRelease(button, Qt::RightButton);
-  }
-  static RangeDialog* dialog(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* d = qobject_cast<RangeDialog*>(w);
-      if (d && d->isVisible() && d->objectName() == QString::fromUtf8(name)) return d;
-    }
-    return nullptr;
-  }
-  static void retype(QLineEdit* entry, const char* text) {
-    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(entry, QString::fromUtf8(text));
-  }
-
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
   // A sheet of a saved workbook (by default its only one): its title and its problem lines.
   std::pair<std::string, std::vector<std::string>> saved_page(const char* file,
                                                               const char* name = nullptr) const {
@@ -79,8 +43,6 @@ class Grade2TablesEndToEndTest : public AppFixture {
     const sheet::Sheet& sheet = saved.sheet(name ? name : "口算1");
     return {sheet.value(sheet::parse_cell("A1")), problem_lines(sheet)};
   }
-
-  std::unique_ptr<Harness> h;
 };
 
 TEST_F(Grade2TablesEndToEndTest, TableBoundsGoFromTheDialogIntoTitleAndProblems) {

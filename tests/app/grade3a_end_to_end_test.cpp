@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
 
@@ -23,41 +23,9 @@ int carries(const std::string& a, int b) {
   return n;
 }
 
-class Grade3aEndToEndTest : public AppFixture {
+class Grade3aEndToEndTest : public MainWindowFixture {
  protected:
-  Grade3aEndToEndTest() {
-    mark_started();
-    h = std::make_unique<Harness>();
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20240903);
-    h->window().show();
-  }
-  ~Grade3aEndToEndTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  App& app() { return *h->app; }
-  MainWindow& window() { return h->window(); }
-
-  void click(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-  void right_press(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr);
-    QTest::mousePress(button, Qt::RightButton);
-    QTest::mouseRelease(button, Qt::RightButton);
-  }
-
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
-  sheet::Workbook open_saved(const QString& name) const {
-    return sheet::Workbook::open(worksheet::to_fs_path(output_file(name)));
-  }
-
-  std::unique_ptr<Harness> h;
+  Grade3aEndToEndTest() : MainWindowFixture(20240903) {}
 };
 
 // The problem cells below the header rows.

@@ -7,7 +7,7 @@
 
 #include "app/type_buttons.h"
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "problems/common/expression.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
@@ -16,19 +16,10 @@
 namespace xingya::app::test {
 namespace {
 
-class Grade3bEndToEndTest : public AppFixture {
+class Grade3bEndToEndTest : public MainWindowFixture {
  protected:
-  Grade3bEndToEndTest() {
-    mark_started();
-    h = std::make_unique<Harness>();
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20250301);
-    h->window().show();
+  Grade3bEndToEndTest() : MainWindowFixture(20250301) {
     press("b_show_class_3_xia", Qt::LeftButton);
-  }
-  ~Grade3bEndToEndTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void press(const std::string& name, Qt::MouseButton button) {
@@ -42,13 +33,6 @@ class Grade3bEndToEndTest : public AppFixture {
       QTest::mouseRelease(widget, button);
     }
   }
-
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
-  sheet::Workbook open_saved(const QString& name) const {
-    return sheet::Workbook::open(worksheet::to_fs_path(output_file(name)));
-  }
-
-  std::unique_ptr<Harness> h;
 };
 
 // The value of an answer line's left side equals the number after its "=".

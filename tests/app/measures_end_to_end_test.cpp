@@ -5,36 +5,16 @@
 #include <QTest>
 
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
 
 namespace xingya::app::test {
 namespace {
 
-class MeasuresEndToEndTest : public AppFixture {
+class MeasuresEndToEndTest : public MainWindowFixture {
  protected:
-  MeasuresEndToEndTest() {
-    mark_started();
-    h = std::make_unique<Harness>();
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20250302);
-    h->window().show();
-  }
-  ~MeasuresEndToEndTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  void click(const char* name) {
-    QAbstractButton* button = h->find(name);
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
-
-  std::unique_ptr<Harness> h;
+  MeasuresEndToEndTest() : MainWindowFixture(20250302) {}
 };
 
 TEST_F(MeasuresEndToEndTest, TheButtonsWriteWorkbooksOf56And75) {

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
 
@@ -39,25 +39,11 @@ const Button kButtons[] = {
     {"zhengbai_zhengqian_jia_jian_hunhe_hanjintuiwei", "整百整千加法减法混合(含进退位)", 10000},
 };
 
-class Within1000EndToEndTest : public AppFixture {
+class Within1000EndToEndTest : public MainWindowFixture {
  protected:
-  Within1000EndToEndTest() {
-    mark_started();
-    h = std::make_unique<Harness>();
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20240902);
-    h->window().show();
-    h->click("b_show_class_2");
-  }
-  ~Within1000EndToEndTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  Within1000EndToEndTest() : MainWindowFixture(20240902) { h->click("b_show_class_2"); }
 
   QAbstractButton* button(const Button& b) { return h->find(("b_" + std::string(b.id)).c_str()); }
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
-
-  std::unique_ptr<Harness> h;
 };
 
 TEST_F(Within1000EndToEndTest, EveryButtonWritesItsWorkbookAndListsItsVariant) {

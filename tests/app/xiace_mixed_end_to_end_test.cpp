@@ -13,7 +13,7 @@
 #include "app/range_dialog.h"
 #include "app/type_buttons.h"
 #include "app/wiring.h"
-#include "app_harness.h"
+#include "main_window_fixture.h"
 #include "problems/common/expression.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
@@ -24,30 +24,11 @@ namespace {
 
 const QString kInputError = QStringLiteral("输入错误，请重新输入！");
 
-class XiaceMixedTest : public AppFixture {
+class XiaceMixedTest : public MainWindowFixture {
  protected:
-  XiaceMixedTest() {
-    mark_started();
-    h = std::make_unique<Harness>();
-    install_actions(*h->app);
-    h->app->random() = problems::Random(20250611);
-    h->window().show();
+  XiaceMixedTest() : MainWindowFixture(20250611) {
     h->click("b_show_class_3_xia");
     h->sound->played.clear();
-  }
-  ~XiaceMixedTest() override {
-    h->app->close_windows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  App& app() { return *h->app; }
-  MainWindow& window() { return h->window(); }
-
-  void right_press(const std::string& name) {
-    QAbstractButton* button = h->find(name.c_str());
-    ASSERT_NE(button, nullptr);
-    QTest::mousePress(button, Qt::RightButton);
-    QTest::mouseRelease(button, Qt::RightButton);
   }
 
   // The open comparison dialog of that kind.
@@ -72,15 +53,9 @@ class XiaceMixedTest : public AppFixture {
     }
   }
 
-  QStringList workbooks() const { return QDir(output_).entryList({"*.xlsx"}, QDir::Files); }
-  sheet::Workbook open_saved(const QString& name) const {
-    return sheet::Workbook::open(worksheet::to_fs_path(output_file(name)));
-  }
   QStringList log_lines() {
     return window().output_text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
-
-  std::unique_ptr<Harness> h;
 };
 
 // A sheet's problem cells below the header rows, column by column.
