@@ -5,33 +5,12 @@
 #include <map>
 #include <set>
 
+#include "form_cases.h"
+
 namespace xingya::problems {
 namespace {
 
-using Pairs = std::map<int, ProblemPair>;  // by the form draw; 0 when the mode draws nothing
-
-struct FormCase {
-  const char* name;
-  TextMode mode;
-  OperatorDifficulty difficulty;
-  int draw_hi;  // the form's draw is uniform 1..draw_hi; 0: no draw
-  Pairs expected;
-};
-
-// Runs the form with a seed and checks it against what a twin source of the same seed draws,
-// so the table pins both the text and the form's own draw (count and range).
-void check_pinned(const FormCase& c, const std::function<ProblemPair(const FormContext&)>& form) {
-  std::set<int> seen;
-  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-    Random random(seed), twin(seed);
-    const int k = c.draw_hi ? static_cast<int>(twin.uniform(1, c.draw_hi)) : 0;
-    const ProblemPair pair = form(FormContext{c.mode, c.difficulty, random});
-    ASSERT_EQ(pair, c.expected.at(k)) << c.name << " draw " << k;
-    ASSERT_EQ(random.next(), twin.next()) << c.name << ": the form drew more than once";
-    seen.insert(k);
-  }
-  EXPECT_EQ(seen.size(), c.expected.size()) << c.name;
-}
+using namespace test;
 
 TEST(DefaultForms, TwoOperandTextsInEveryMode) {
   const ProblemPair plain{"7 + 3 = ", "7 + 3 = 10"};
@@ -60,20 +39,8 @@ TEST(DefaultForms, ThreeOperandTextsInEveryMode) {
   const ProblemPair first_gone{"9  2 + 3 = 10", "9 - 2 + 3 = 10"};
   const ProblemPair second_gone{"9 - 2  3 = 10", "9 - 2 + 3 = 10"};
   const ProblemPair both_gone{"9  2  3 = 10", "9 - 2 + 3 = 10"};
-  const auto low = OperatorDifficulty::Low, high = OperatorDifficulty::High;
-  const FormCase cases[] = {
-      {"plain", TextMode::Plain, low, 0, {{0, plain}}},
-      {"填空", TextMode::Tiankong, low, 3, {{1, blank_c}, {2, blank_b}, {3, blank_a}}},
-      {"算式+填空",
-       TextMode::SuanshiTiankong,
-       low,
-       4,
-       {{1, blank_c}, {2, blank_b}, {3, blank_a}, {4, plain}}},
-      {"填运算符 低", TextMode::TianYunsuanfu, low, 2, {{1, first_gone}, {2, second_gone}}},
-      // The 1..2 draw is made whatever the difficulty.
-      {"填运算符 高", TextMode::TianYunsuanfu, high, 2, {{1, both_gone}, {2, both_gone}}},
-  };
-  for (const FormCase& c : cases) {
+  for (const FormCase& c : three_operand_cases(
+           {plain, blank_c, blank_b, blank_a, first_gone, second_gone, both_gone})) {
     check_pinned(
         c, [](const FormContext& f) { return three_operand_pair(9, kMinus, 2, kPlus, 3, 10, f); });
   }
