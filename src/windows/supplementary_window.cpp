@@ -1,6 +1,5 @@
 #include "windows/supplementary_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,6 +16,7 @@
 #include "app/mixed_list.h"
 #include "platform/paths.h"
 #include "problems/common/registry.h"
+#include "windows/fonts.h"
 #include "worksheet/single_type_run.h"
 
 namespace xingya::windows {
@@ -118,19 +118,12 @@ int grid_height(int button) { return kSupplementaryRows * button + kEvenRows * 2
 // The application font, a point or more smaller where needed, so that the grid of buttons 27
 // characters wide and one line high fits the window beside and below the frame's corner.
 QFont button_font() {
-  QFont font = QApplication::font();
-  int points = font.pointSize() > 0 ? font.pointSize() : 9;
-  for (; points > kSmallestPoints; --points) {
-    font.setPointSize(points);
+  return largest_fitting_font(kSmallestPoints, [](const QFont& font) {
     app::TypeButton probe(QStringLiteral("0"));
     probe.setFont(font);
-    if (kFrameX + grid_width(button_width(font)) <= kWidth &&
-        kFrameY + grid_height(probe.sizeHint().height()) <= kHeight) {
-      break;
-    }
-  }
-  font.setPointSize(points);
-  return font;
+    return kFrameX + grid_width(button_width(font)) <= kWidth &&
+           kFrameY + grid_height(probe.sizeHint().height()) <= kHeight;
+  });
 }
 
 // The grid cell's corner: even rows are 10 pixels taller (their buttons sit 5 pixels down), and

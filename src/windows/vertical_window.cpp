@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/wiring.h"
 #include "platform/paths.h"
+#include "windows/fonts.h"
 
 namespace xingya::windows {
 namespace {
@@ -20,10 +21,13 @@ constexpr int kWidth = 490;
 constexpr int kHeight = 555;
 constexpr int kFrameY = 60;
 constexpr int kButtonChars = 30;
-constexpr int kButtonPadding = 6;
+constexpr int kButtonPadding = 6;  // frame and inner margin of a text button
+constexpr int kSmallestPoints = 6;
 constexpr int kLeftFirstMargin = 10;  // left and right of the left column's first button
 constexpr int kEvenRowMargin = 5;     // above and below the left column's even rows
 constexpr int kRightMargin = 20;      // left and right of the right column's even rows
+constexpr int kEvenRows = (kVerticalRows + 1) / 2;
+const QString kButtonStyle = QStringLiteral("QPushButton { background: orange; color: black; }");
 
 constexpr std::array<VerticalButton, kVerticalButtons> kButtons = {{
     {"100以内两位数加整十数", "in100_2_jia_zhengshishu_shushi"},
@@ -56,17 +60,59 @@ constexpr std::array<VerticalButton, kVerticalButtons> kButtons = {{
     {"100以内 2位数连续加减(综合)", "in100_2_lianxu_jiajian_zonghe_shushi"},
 }};
 
-// The grid's cell corners: the left column's first row keeps 10 pixels beside it and both
-// columns' even rows 5 above and below; the right column's even rows sit 20 pixels in.
-QPoint grid_place(int index, int width, int height) {
+// A grid cell is as wide as its column's widest button with its margins and as high as its
+// row's highest, and a button stands centred in its cell: every left button sits as far in as
+// the first one's margin, every right one as far as the even rows' margin, and the even rows,
+// the taller ones, hold their buttons a margin down.
+QPoint grid_place(int index, QSize button) {
   const int row = index % kVerticalRows;
   const int column = index / kVerticalRows;
-  const int y =
-      row * height + ((row + 1) / 2) * 2 * kEvenRowMargin + (row % 2 == 0 ? kEvenRowMargin : 0);
-  const int left_width = width + 2 * kLeftFirstMargin;
-  const int x = column == 0 ? (row == 0 ? kLeftFirstMargin : 0)
-                            : left_width + (row % 2 == 0 ? kRightMargin : 0);
+  const int y = row * button.height() + ((row + 1) / 2) * 2 * kEvenRowMargin +
+                (row % 2 == 0 ? kEvenRowMargin : 0);
+  const int x =
+      column == 0 ? kLeftFirstMargin : button.width() + 2 * kLeftFirstMargin + kRightMargin;
   return {x, y};
+}
+
+QSize grid_size(QSize button) {
+  return {2 * button.width() + 2 * kLeftFirstMargin + 2 * kRightMargin,
+          kVerticalRows * button.height() + kEvenRows * 2 * kEvenRowMargin};
+}
+
+int button_width(const QFont& font) {
+  return kButtonChars * QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) + kButtonPadding;
+}
+
+// A stand-alone button drawn as the window's are, to measure what they need.
+QSize button_hint(const QString& label, const QFont& font) {
+  QPushButton probe(label);
+  probe.setStyleSheet(kButtonStyle);
+  probe.setFont(font);
+  return probe.sizeHint();
+}
+
+QString widest_label(const QFont& font) {
+  const QFontMetrics metrics(font);
+  QString widest;
+  for (const VerticalButton& spec : kButtons) {
+    const QString label = QString::fromUtf8(spec.label);
+    if (metrics.horizontalAdvance(label) > metrics.horizontalAdvance(widest)) widest = label;
+  }
+  return widest;
+}
+
+// The application font, smaller where needed, so that buttons 30 characters wide hold every
+// label whole and both columns stand inside the window below the options. The frame's margin
+// right of the right column may run past the window's edge: it holds no button.
+QFont button_font() {
+  return largest_fitting_font(kSmallestPoints, [](const QFont& font) {
+    const QSize hint = button_hint(widest_label(font), font);
+    const QSize button(button_width(font), hint.height());
+    const QPoint last_right = grid_place(kVerticalButtons - 1, button);
+    const QPoint last_left = grid_place(kVerticalRows - 1, button);
+    return hint.width() <= button.width() && last_right.x() + button.width() <= kWidth &&
+           kFrameY + last_left.y() + button.height() <= kHeight;
+  });
 }
 
 }  // namespace
@@ -113,24 +159,22 @@ void VerticalWindow::build_buttons() {
   frame->setPalette(palette);
   frame->move(0, kFrameY);
 
-  const int width =
-      kButtonChars * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) + kButtonPadding;
-  QPushButton probe(QStringLiteral("0"));
-  const int height = probe.sizeHint().height();
+  frame->setFont(button_font());
+  const QSize size(button_width(frame->font()),
+                   button_hint(QStringLiteral("0"), frame->font()).height());
   for (int i = 0; i < kVerticalButtons; ++i) {
     const VerticalButton& spec = kButtons[static_cast<std::size_t>(i)];
     auto* button = new QPushButton(QString::fromUtf8(spec.label), frame);
     button->setObjectName(QStringLiteral("b_") + QString::fromUtf8(spec.id));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: orange; color: black; }"));
+    button->setStyleSheet(kButtonStyle);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(width, height);
-    button->move(grid_place(i, width, height));
+    button->setFixedSize(size);
+    button->move(grid_place(i, size));
     // Only a left click runs a type; these types have no list builder for a right click.
     connect(button, &QPushButton::clicked, this, [this, id = spec.id] { run(id); });
   }
-  const QPoint last_right = grid_place(kVerticalRows + 12, width, height);
-  const QPoint last_left = grid_place(kVerticalRows - 1, width, height);
-  frame->resize(last_right.x() + width + kRightMargin, last_left.y() + height + kEvenRowMargin);
+  // The frame takes the room its grid needs, so black shows around the buttons.
+  frame->resize(grid_size(size));
 }
 
 Options VerticalWindow::options() const {

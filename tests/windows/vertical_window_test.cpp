@@ -3,8 +3,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <set>
 
 #include "../app/app_harness.h"
 #include "app/wiring.h"
@@ -145,6 +150,65 @@ TEST_F(VerticalWindowTest, SeveralWindowsEachWithItsOwnOptions) {
   const std::string cell = fill.sheet("口算1").value({7, 4});
   EXPECT_EQ(std::count(cell.begin(), cell.end(), '_'), 2) << cell;
   EXPECT_NEAR(fill.sheet("口算1").column_width(0), 16.8, 0.1);  // whole pixels on save
+}
+
+// The window's grid: a cell is as wide as its column's widest button with its margins, as high
+// as its row's highest, and each button stands centred in its cell. Margins (each side) by
+// column and row: the left column's row 0 10 across and 5 up and down, its other even rows 5 up
+// and down; the right column's even rows 20 across.
+TEST_F(VerticalWindowTest, TheButtonsStandWholeInTwoStraightColumnsWhereTheGridPutsThem) {
+  constexpr int kFrameY = 60;
+  VerticalWindow* window = open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->size(), QSize(490, 555));
+  const auto margins = [](int column, int row) {
+    if (column == 1) return QSize(row % 2 == 0 ? 20 : 0, 0);
+    return QSize(row == 0 ? 10 : 0, row % 2 == 0 ? 5 : 0);
+  };
+  std::vector<QPushButton*> buttons;
+  for (const VerticalButton& spec : vertical_buttons()) {
+    buttons.push_back(
+        window->findChild<QPushButton*>(QStringLiteral("b_") + QString::fromUtf8(spec.id)));
+    ASSERT_NE(buttons.back(), nullptr) << spec.id;
+  }
+  std::array<int, 2> column_width{};
+  std::array<int, kVerticalRows> row_height{};
+  for (int i = 0; i < kVerticalButtons; ++i) {
+    const int column = i / kVerticalRows;
+    const int row = i % kVerticalRows;
+    const QSize cell = buttons[i]->size() + 2 * margins(column, row);
+    column_width[column] = std::max(column_width[column], cell.width());
+    row_height[row] = std::max(row_height[row], cell.height());
+  }
+
+  std::set<int> left_x;
+  std::set<int> right_x;
+  for (int i = 0; i < kVerticalButtons; ++i) {
+    QPushButton* button = buttons[i];
+    SCOPED_TRACE(button->text().toStdString());
+    const int column = i / kVerticalRows;
+    const int row = i % kVerticalRows;
+    const QPoint cell(column == 0 ? 0 : column_width[0],
+                      kFrameY + std::accumulate(row_height.begin(), row_height.begin() + row, 0));
+    const QPoint centred = cell + QPoint((column_width[column] - button->width()) / 2,
+                                         (row_height[row] - button->height()) / 2);
+    const QRect rect(button->mapTo(window, QPoint(0, 0)), button->size());
+    EXPECT_EQ(rect.topLeft(), centred);
+    EXPECT_TRUE(window->rect().contains(rect)) << rect.right() << "," << rect.bottom();
+    EXPECT_EQ(window->childAt(rect.center()), button);
+    (column == 0 ? left_x : right_x).insert(rect.x());
+
+    const QFontMetrics metrics(button->font());
+    EXPECT_GE(button->width(), 30 * metrics.horizontalAdvance(QLatin1Char('0')));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect label =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(metrics.horizontalAdvance(button->text()), label.width());
+  }
+  EXPECT_EQ(left_x.size(), 1u);
+  EXPECT_EQ(right_x.size(), 1u);
 }
 
 }  // namespace
