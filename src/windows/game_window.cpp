@@ -147,8 +147,7 @@ void GameWindow::startgame() {
   draw(QStringLiteral("我猜是：.png"), pictures_.entry_caption, 55, 513);
   draw(QStringLiteral("猜了次 .png"), pictures_.counter_caption, 194, 400);
   draw(QStringLiteral("覆盖作者.png"), pictures_.patch, 401, 537);
-  entry_->show();
-  entry_->setFocus();
+  set_entry_in_play(true);
   start_->hide();
   counter_->show();
   counter_->raise();
@@ -169,7 +168,7 @@ void GameWindow::showinfo() {
                                                  : QStringLiteral("answer.wav"));
   if (hint == GuessHint::Right) {
     game.number = static_cast<int>(app_.random().uniform(1, 100));
-    entry_->hide();
+    set_entry_in_play(false);
     again_->show();
   }
   ++game.times;
@@ -179,11 +178,18 @@ void GameWindow::showinfo() {
 void GameWindow::play_again() {
   draw(kCover, pictures_.cover, 67, 208);
   again_->hide();
-  entry_->show();
-  // Hiding the entry on the win took the keyboard from it; the next guess goes there.
-  entry_->setFocus();
+  set_entry_in_play(true);
   app_.state().game.times = 0;
   show_times();
+}
+
+// Qt lets a hidden widget keep the focus when nothing else can take it, and keys would still
+// reach it: a won round must not judge guesses against the number drawn for the next one.
+void GameWindow::set_entry_in_play(bool in_play) {
+  if (!in_play) entry_->clearFocus();
+  entry_->setEnabled(in_play);
+  entry_->setVisible(in_play);
+  if (in_play) entry_->setFocus();
 }
 
 void GameWindow::show_face() {

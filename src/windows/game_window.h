@@ -62,6 +62,7 @@ class GameWindow : public QWidget {
   };
 
   void draw(const QString& name, const QPixmap& picture, int x, int y);
+  void set_entry_in_play(bool in_play);
   void show_face();
   void show_hint(GuessHint hint);
   void show_times();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "app/app_harness.h"
 #include "app/wiring.h"
@@ -188,6 +189,45 @@ TEST_F(GameWindowTest, AWinDrawsANewNumberAndPlayAgainKeepsIt) {
   Game::guess(game, QString::number(next));
   EXPECT_EQ(game->canvas().top_at(kHintPoint), "答对了.png");
   EXPECT_EQ(Game::counter(game), "1");
+}
+
+// Keys go in through the window, so they reach whatever widget holds its focus, hidden or not.
+TEST_F(GameWindowTest, AfterAWinTypedGuessesChangeNothingUntilPlayAgain) {
+  Game h;
+  GameWindow* game = h.open_and_start();
+  QWindow* keys = game->windowHandle();
+  ASSERT_NE(keys, nullptr);
+  const auto type = [keys](const QString& guess) {
+    for (const QChar c : guess) QTest::keyClick(keys, static_cast<char>(c.toLatin1()));
+    QTest::keyClick(keys, Qt::Key_Return);
+  };
+  h.state().number = 50;
+  type("20");
+  type("50");
+  ASSERT_EQ(game->canvas().top_at(kHintPoint), "答对了.png");
+  ASSERT_EQ(Game::counter(game), "2");
+
+  const app::GameState won = h.state();
+  const auto items = game->canvas().items().size();
+  h.sound->played.clear();
+  for (const QString& guess :
+       {QString::number(won.number), QStringLiteral("7"), QStringLiteral("abc")}) {
+    type(guess);
+  }
+  EXPECT_EQ(game->canvas().top_at(kHintPoint), "答对了.png");
+  EXPECT_EQ(game->canvas().items().size(), items);
+  EXPECT_EQ(Game::counter(game), "2");
+  EXPECT_EQ(h.state().number, won.number);
+  EXPECT_EQ(h.state().times, won.times);
+  EXPECT_EQ(h.state().eyes_mouth, won.eyes_mouth);
+  EXPECT_TRUE(h.sound->played.isEmpty());
+  EXPECT_TRUE(Game::entry(game)->text().isEmpty());
+
+  game->findChild<QAbstractButton*>("play_again_button")->click();
+  type(QString::number(won.number));
+  EXPECT_EQ(game->canvas().top_at(kHintPoint), "答对了.png");
+  EXPECT_EQ(Game::counter(game), "1");
+  EXPECT_EQ(h.sound->played, QStringList{"great.wav"});
 }
 
 TEST_F(GameWindowTest, AWindowOpenedAgainGoesOnWhereTheLastStopped) {
