@@ -182,9 +182,12 @@ void Sheet::set_font_size(const Range& range, double size) {
   format_cells(range, [size](CellRef, CellStyle& s) { s.font_size = size; });
 }
 
-void Sheet::set_font_name(const Range& range, const std::string& name) {
+void Sheet::set_font_name(const Range& range, const std::string& name, bool fixed_pitch) {
   const std::string stored = name == kDefaultFontName ? std::string() : name;
-  format_cells(range, [&stored](CellRef, CellStyle& s) { s.font_name = stored; });
+  format_cells(range, [&stored, fixed_pitch](CellRef, CellStyle& s) {
+    s.font_name = stored;
+    s.fixed_pitch = fixed_pitch;
+  });
 }
 
 void Sheet::set_font_color(const Range& range, std::uint32_t rgb) {

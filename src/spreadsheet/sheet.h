@@ -56,7 +56,7 @@ class Sheet {
   // Formats of the cells of a range (not whole rows or columns).
   void set_font_size(const Range& range, double size);
   // An empty name is the default font; a colour is 0xRRGGBB.
-  void set_font_name(const Range& range, const std::string& name);
+  void set_font_name(const Range& range, const std::string& name, bool fixed_pitch = false);
   void set_font_color(const Range& range, std::uint32_t rgb);
   void set_bold(const Range& range, bool bold);
   void set_horizontal_alignment(const Range& range, HAlign align);

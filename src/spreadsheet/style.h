@@ -67,7 +67,11 @@ struct Borders {
 
 struct CellStyle {
   double font_size = kDefaultFontSize;
-  std::string font_name;                    // empty: the default font, kDefaultFontName
+  std::string font_name;  // empty: the default font, kDefaultFontName
+  // Saved as a fixed-pitch face (family "modern"): an application that lacks the named face then
+  // takes a monospaced one (on Chinese Windows a Chinese one, 新宋体), so texts lined up by blanks
+  // stay lined up.
+  bool fixed_pitch = false;
   std::optional<std::uint32_t> font_color;  // 0xRRGGBB; none: automatic (black)
   bool bold = false;
   HAlign horizontal = HAlign::General;

@@ -29,6 +29,9 @@ constexpr unsigned kXmlParse = pugi::parse_default | pugi::parse_ws_pcdata_singl
 constexpr std::uint64_t kMaxPartBytes = 32ull << 20;
 constexpr std::uint64_t kMaxCellTextBytes = 64ull << 20;
 
+// The font record's family class "modern": a fixed-pitch face.
+constexpr long long kFamilyModern = 3;
+
 // --- small XML helpers: element names may carry any namespace prefix ---
 
 std::string_view local_name(const char* name) {
@@ -383,6 +386,7 @@ class XlsxLoader {
       std::string name;
       std::optional<std::uint32_t> color;
       bool bold = false;
+      bool fixed_pitch = false;
     };
     std::vector<Font> fonts;
     for_each_child(child(root, "fonts"), "font", [&](pugi::xml_node f) {
@@ -393,6 +397,7 @@ class XlsxLoader {
       if (font.name == kDefaultFontName) font.name.clear();
       font.color = rgb_color(child(f, "color"));
       if (pugi::xml_node b = child(f, "b")) font.bold = bool_attr(b, "val", true);
+      font.fixed_pitch = int_attr(child(f, "family"), "val") == kFamilyModern;
       fonts.push_back(font);
     });
     std::vector<Borders> borders;
@@ -413,6 +418,7 @@ class XlsxLoader {
         style.font_name = fonts[font].name;
         style.font_color = fonts[font].color;
         style.bold = fonts[font].bold;
+        style.fixed_pitch = fonts[font].fixed_pitch;
       }
       auto border = static_cast<std::size_t>(std::max(0LL, int_attr(xf, "borderId").value_or(0)));
       if (border < borders.size()) style.borders = borders[border];

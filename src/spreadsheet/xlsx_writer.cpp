@@ -22,6 +22,8 @@ namespace xingya::sheet {
 namespace {
 
 constexpr uint8_t kPaperA4 = 9;
+// The font record's family class "modern": a fixed-pitch face.
+constexpr uint8_t kFamilyModern = 3;
 
 [[noreturn]] void save_failed(const std::filesystem::path& file, const std::string& why) {
   throw Error("无法保存文件“" + file.string() + "”：" + why);
@@ -167,6 +169,7 @@ class FormatCache {
     if (!f) throw Error("保存工作簿失败：内存不足");
     if (style.font_size != kDefaultFontSize) format_set_font_size(f, style.font_size);
     if (!style.font_name.empty()) format_set_font_name(f, style.font_name.c_str());
+    if (style.fixed_pitch) format_set_font_family(f, kFamilyModern);
     if (style.font_color) format_set_font_color(f, *style.font_color);
     if (style.bold) format_set_bold(f);
     if (uint8_t h = horizontal(style.horizontal)) format_set_align(f, h);

@@ -3,6 +3,7 @@
 #include "worksheet/column_split.h"
 #include "worksheet/sheet_format.h"
 #include "worksheet/standard_sheet.h"
+#include "worksheet/wrapped_cells.h"
 
 namespace xingya::worksheet {
 
@@ -17,10 +18,8 @@ void write_sheet(sheet::Workbook& workbook, const std::string& name, const std::
   sheet::Sheet& sheet = workbook.add_sheet(name);
   write_columns(sheet, kFirstProblemRow, split_columns(lines, kStandardColumns));
   sheet.set_column_width("A:D", options.layout.putongtixing_column_width);
-  if (const auto block = sheet.used_range()) {
-    apply_font_choice(sheet, *block, options.font_size);
-    if (options.borders) apply_hairline_borders(sheet, *block);
-  }
+  const sheet::Range block = *sheet.used_range();
+  if (options.borders) apply_hairline_borders(sheet, block);
   if (head == Head::Questions) {
     try_merge(sheet, "A1:D1");
   } else if (try_merge(sheet, "A1:D1")) {
@@ -36,8 +35,11 @@ void write_sheet(sheet::Workbook& workbook, const std::string& name, const std::
     sheet.set_value({1, 0}, "答案");
     sheet.set_horizontal_alignment("A2", sheet::HAlign::Center);
   }
-  sheet.set_row_height(*sheet.used_range(), kFractionRowHeight);
   sheet.set_row_height("A1:A2", kFractionHeadRowHeight);
+  const double size = font_size_for_choice(options.font_size).value_or(sheet::kDefaultFontSize);
+  set_wrapped_block(
+      sheet, block, CellFace::ChineseMonospace,
+      fit_wrapped_block(sheet, block, CellFace::ChineseMonospace, size, kFractionRowHeight));
   fit_to_one_page_wide(sheet);
 }
 

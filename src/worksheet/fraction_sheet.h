@@ -6,9 +6,11 @@
 
 namespace xingya::worksheet {
 
-// The fraction sheet: 56 three-line problems in four columns of 14 (A3:D16) on rows 45 high,
-// under the standard title and header rows (24.8 high). A problem cell holds line feeds, so
-// it wraps and shows its three lines.
+// The fraction sheet: 56 three-line problems in four columns of 14 (A3:D16) on rows at least 45
+// high, under the standard title and header rows (24.8 high). A problem cell holds line feeds,
+// so it wraps and shows its three lines; its numbers stand over their bars only in a face whose
+// blanks and digits are half as wide as a dash, the monospaced one, at a size whose longest
+// line fits the column, on rows tall enough for the three lines.
 
 inline constexpr double kFractionRowHeight = 45.0;
 inline constexpr double kFractionHeadRowHeight = 24.8;

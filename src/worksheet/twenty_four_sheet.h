@@ -7,8 +7,8 @@
 namespace xingya::worksheet {
 
 // The 24-point sheet: the standard sheet's frame with 24 sets in four columns of six (A3:D8),
-// each cell three lines (the numbers, then room to write), so every row from 1 to 8 is 45 high
-// whatever the row-height setting says.
+// each cell three lines (the numbers, then room to write), so every row from 1 to 8 is at least
+// 45 high whatever the row-height setting says, and the item rows as high as their lines need.
 inline constexpr double kTwentyFourRowHeight = 45.0;
 
 // The question sheet "口算<page>" and, with 答案, its answer sheet with "答案" in A2, whose cells

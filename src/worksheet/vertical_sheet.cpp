@@ -1,11 +1,10 @@
 #include "worksheet/vertical_sheet.h"
 
-#include <algorithm>
-
 #include "problems/vertical/vertical_forms.h"
 #include "worksheet/column_split.h"
 #include "worksheet/sheet_format.h"
 #include "worksheet/standard_sheet.h"
+#include "worksheet/wrapped_cells.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -16,6 +15,16 @@ constexpr int kColumns = 5;
 constexpr int kFirstProblemRow = 2;  // row 3
 
 const std::vector<std::string> kHeader = {"班级", "姓名", "时间", "得分"};
+
+// One layout for the question and the answer cells of the page, whichever sheet is written,
+// at the size the sheet keeps (the font-size choice does not apply here).
+WrappedLayout page_cells_layout(const sheet::Sheet& sheet, const Page& page) {
+  std::vector<std::string> cells = problems::questions_of(page.pairs);
+  const std::vector<std::string> answers = problems::answers_of(page.pairs);
+  cells.insert(cells.end(), answers.begin(), answers.end());
+  return fit_wrapped_texts(cells, CellFace::ChineseMonospace, sheet::kDefaultFontSize,
+                           sheet.column_width(0), 0);
+}
 
 void write_vertical_sheet(sheet::Workbook& workbook, const std::string& name, const Page& page,
                           const std::vector<std::string>& cells, bool answers,
@@ -40,9 +49,7 @@ void write_vertical_sheet(sheet::Workbook& workbook, const std::string& name, co
                                              : layout.shushizhuanyong_row_height_title_3yuan);
 
   const sheet::Range block = vertical_block(page.entry.layout);
-  sheet.set_font_name(block, kVerticalFont);
-  sheet.set_wrap(block, true);
-  sheet.set_row_height(block, vertical_row_height(cells));
+  set_wrapped_block(sheet, block, CellFace::ChineseMonospace, page_cells_layout(sheet, page));
   if (options.borders) apply_hairline_borders(sheet, block);
   fit_to_one_page_wide(sheet);
 }
@@ -51,15 +58,6 @@ void write_vertical_sheet(sheet::Workbook& workbook, const std::string& name, co
 
 sheet::Range vertical_block(SheetLayout layout) {
   return layout == SheetLayout::Vertical35 ? sheet::Range("A3:E9") : sheet::Range("A3:E8");
-}
-
-double vertical_row_height(const std::vector<std::string>& cells) {
-  std::size_t lines = 1;
-  for (const std::string& cell : cells) {
-    lines =
-        std::max(lines, static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '\n')) + 1);
-  }
-  return static_cast<double>(lines) * kVerticalLineHeight + kVerticalRowPadding;
 }
 
 void write_vertical_page(sheet::Workbook& workbook, const Page& page, const Options& options) {

@@ -12,21 +12,12 @@ namespace xingya::worksheet {
 
 // The vertical-calculation sheet: five columns (A to E) of multi-line problem cells, 35 (seven
 // rows) or 30 (six rows) per page, the title alone in C1 and the header right-aligned in
-// A2:D2. Each cell holds a column sum whose digits line up by blanks, so the problem cells get a
-// font in which a blank is as wide as a digit, wrapping, and rows tall enough for their lines.
-
-// Monospaced, with the Chinese of the fonts the program needs anyway, so it is present wherever
-// the sheets are printed from.
-inline constexpr const char* kVerticalFont = "Noto Sans Mono CJK SC";
-// Points per line of a problem cell in that font at the default size, with the row's gap.
-inline constexpr double kVerticalLineHeight = 16.0;
-inline constexpr double kVerticalRowPadding = 4.0;
+// A2:D2. Each cell holds a column sum whose digits line up by blanks, so the problem cells are
+// wrapped in the monospaced face, and a page's question and answer sheets get the same rows,
+// tall enough for the longer of its cells, so both print at one scale.
 
 // The problem block of a layout: A3:E9 (35 per page) or A3:E8 (30).
 sheet::Range vertical_block(problems::SheetLayout layout);
-
-// The height the rows of a block need for the tallest of these cells.
-double vertical_row_height(const std::vector<std::string>& cells);
 
 // The page writer of both vertical kinds: "口算<page>" and, with 答案, "口算<page>_答案" with
 // "答案" in C2.

@@ -21,16 +21,23 @@ def check_fraction_sheet(ws, title, answers):
         if got is None or abs(got - 21.4) > 0.5 / 7:
             failures.append(f"{name} width {letter}: got {got}, want 21.4")
     check(f"{name} head heights", [ws.row_dimensions[r].height for r in (1, 2)], [24.8, 24.8])
-    check(f"{name} problem heights", {ws.row_dimensions[r].height for r in range(3, 17)}, {45})
+    heights = {ws.row_dimensions[r].height for r in range(3, 17)}
+    check(f"{name} problem heights alike, at least 45", len(heights) == 1 and min(heights) >= 45,
+          True)
     check(f"{name} last row", ws.max_row, 16)
-    # All 56 cells are kept with "50 题" ticked, each three lines that show by wrapping.
+    # All 56 cells are kept with "50 题" ticked, each three lines that show by wrapping, in the
+    # monospaced face, whose font record says fixed pitch (family 3), at one size no larger than
+    # 中号's.
+    size = ws["A3"].font.sz
+    check(f"{name} size", size <= 16.5, True)
     for col in "ABCD":
         for r in range(3, 17):
             cell = ws[f"{col}{r}"]
             lines = (cell.value or "").split("\n")
             check(f"{name} {col}{r} lines", len(lines), 3)
             check(f"{name} {col}{r} wrap", cell.alignment.wrap_text, True)
-            check(f"{name} {col}{r} font", cell.font.sz, 16.5)
+            check(f"{name} {col}{r} font", (cell.font.name, cell.font.family, cell.font.sz),
+                  ("Noto Sans Mono CJK SC", 3, size))
             check(f"{name} {col}{r} bars", lines[1].startswith("——  "), True)
             check(f"{name} {col}{r} border", cell.border.left.style, "hair")
     check(f"{name} A2 border", ws["A2"].border.left.style, None)

@@ -72,6 +72,7 @@ Workbook sample() {
   first.set_border("E5", BorderEdge::Left, BorderStyle::Thin);
   first.set_value({5, 0}, "再加：10+□=□");
   first.set_font_name("A6", "Cambria");
+  first.set_font_name("B6", "Noto Sans Mono CJK SC", true);
   first.set_font_color("A6", 0x1F6F3F);
   PageSetup setup;
   setup.margins = {0.5, 0.5, 0.25, 1};

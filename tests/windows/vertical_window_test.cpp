@@ -16,6 +16,7 @@
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/vertical_sheet.h"
+#include "worksheet/wrapped_cells.h"
 
 namespace xingya::windows {
 namespace {
@@ -109,13 +110,14 @@ TEST_F(VerticalWindowTest, AClickWritesTheVerticalSheetAndItsAnswers) {
   EXPECT_EQ(question.cell({0, 0}), nullptr);  // no border above the block
   for (const sheet::Sheet* s : {&question, &answer}) {
     for (int row = 2; row <= 8; ++row) {
-      EXPECT_GE(s->row_height(row), 6 * worksheet::kVerticalLineHeight);
+      EXPECT_EQ(s->row_height(row), question.row_height(2)) << "one scale for both sheets";
       for (int col = 0; col < 5; ++col) {
         const sheet::Cell* cell = s->cell({row, col});
         ASSERT_NE(cell, nullptr);
         EXPECT_NE(cell->value.find('\n'), std::string::npos);
         EXPECT_TRUE(cell->style.wrap);
-        EXPECT_EQ(cell->style.font_name, worksheet::kVerticalFont);
+        EXPECT_EQ(cell->style.font_name, worksheet::kMonospaceFont);
+        EXPECT_TRUE(cell->style.fixed_pitch);
         EXPECT_EQ(cell->style.borders.left, sheet::BorderStyle::Hair);
         EXPECT_EQ(cell->style.borders.bottom, sheet::BorderStyle::Hair);
       }

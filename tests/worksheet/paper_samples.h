@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_host.h"
@@ -46,8 +47,37 @@ inline bool sixty_vertical(const Options& options, problems::Random& random, Fak
       {"super_in100_lianjia_and_lianjian_4", "super_in100_jia_and_jian_4"}, options, random, host);
 }
 
+// Adds the sheets of wrapped problem cells at every size they are written at, with answers:
+// fractions and 24 points at the three font sizes, both vertical kinds in their four modes.
+inline std::vector<PaperSample> with_wrapped_cell_samples(std::vector<PaperSample> samples) {
+  for (const std::string size : {"字号：标准", "字号：中号", "字号：大号"}) {
+    const auto options = [size](Options& o) {
+      o.answers = true;
+      o.font_size = size;
+    };
+    samples.push_back({"分数, " + size + ", answers",
+                       single_type("in10_fenshu_bidaxiao_and_jiajian_hunhe"), options, 2});
+    samples.push_back({"算24点, " + size + ", answers", single_type("suan_24dian"), options, 2});
+  }
+  const std::pair<std::string, int> modes[] = {
+      {"竖式填空", 0}, {"算式+竖式", 1}, {"仅竖式", 2}, {"仅算式", 3}};
+  for (const auto& entry : modes) {
+    const int mode = entry.second;
+    const auto options = [mode](Options& o) {
+      o.answers = true;
+      o.tiankong = mode == 0;
+      if (mode != 0) o.shushi_moshi = mode;
+    };
+    samples.push_back({"竖式计算 35, " + entry.first + ", answers",
+                       single_type("in100_2_jia_1_bujinwei_shushi"), options, 2});
+    samples.push_back({"竖式计算 30, " + entry.first + ", answers",
+                       single_type("in100_2_lianxu_jiajian_zonghe_shushi"), options, 2});
+  }
+  return samples;
+}
+
 inline const std::vector<PaperSample>& paper_samples() {
-  static const std::vector<PaperSample> samples = {
+  static const std::vector<PaperSample> samples = with_wrapped_cell_samples({
       {"three operands, 标准, answers", single_type("in100_lianjia_and_lianjian"),
        [](Options& o) { o.answers = true; }, 2},
       {"three operands, 中号, answers", single_type("in100_lianjia_and_lianjian"),
@@ -79,20 +109,12 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：中号";
        },
        2},
-      {"分数, 大号, answers", single_type("in10_fenshu_bidaxiao_and_jiajian_hunhe"),
-       [](Options& o) {
-         o.answers = true;
-         o.font_size = "字号：大号";
-       },
-       2},
       {"克与千克的比大小, 大号, answers", single_type("g_kg_bidaxiao"),
        [](Options& o) {
          o.answers = true;
          o.font_size = "字号：大号";
        },
        2},
-      {"竖式计算 35, 算式+竖式, answers", single_type("in100_2_jia_1_bujinwei_shushi"),
-       [](Options& o) { o.answers = true; }, 2},
       {"竖式计算 30, 仅算式, answers, two pages",
        single_type("in100_2_lianxu_jiajian_zonghe_shushi"),
        [](Options& o) {
@@ -109,12 +131,6 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        4},
-      {"算24点, 大号, answers", single_type("suan_24dian"),
-       [](Options& o) {
-         o.answers = true;
-         o.font_size = "字号：大号";
-       },
-       2},
       {"长度运算(英文) 52, 大号, answers", single_type("km_m_dm_cm_mm_yunsuan_English"),
        [](Options& o) {
          o.answers = true;
@@ -129,7 +145,13 @@ inline const std::vector<PaperSample>& paper_samples() {
        },
        4},
       {"元、角、分比大小 52", single_type("yuan_jiao_fen_bidaxiao"), [](Options&) {}, 1},
-  };
+      {"算24点, 大号, columns 12 wide", single_type("suan_24dian"),
+       [](Options& o) {
+         o.font_size = "字号：大号";
+         o.layout.putongtixing_column_width = "12";
+       },
+       1},
+  });
   return samples;
 }
 

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,9 +48,61 @@ struct Longest {
 
 constexpr int kFirstProblemRow = 2;  // row 3, under the title and header rows
 
-// Every text of the sheet's printed pages fits the room it has on the device; returns the
-// problem cell whose text is widest.
-std::optional<Longest> expect_texts_whole(const sheet::Sheet& sheet, const QImage& device) {
+QStringList lines_of(const std::string& text) {
+  return QString::fromStdString(text).split(QLatin1Char('\n'));
+}
+
+// A spreadsheet application draws a wrapped cell at its saved size and cuts what its cell cannot
+// hold, so each line fits the column and all of them fit the row, at the line height of the
+// cell's own font at its own size (the renderer's font before any shrinking).
+void expect_lines_whole(const sheet::Cell& cell, const CellTextFit& fit, const QImage& device,
+                        const std::string& where) {
+  QFont font = fit.font;
+  font.setPointSizeF(cell.style.font_size);
+  const QFontMetricsF metrics(font, const_cast<QImage*>(&device));
+  const double to_points = 72.0 / device.logicalDpiX();
+  const QStringList lines = lines_of(cell.value);
+  for (const QString& line : lines) {
+    EXPECT_LE(metrics.horizontalAdvance(line) * to_points, fit.room.width() + 1e-6)
+        << where << " line \"" << line.toStdString() << "\" is wider than its column";
+  }
+  const double height = lines.size() * metrics.height() * to_points;
+  EXPECT_LE(height, fit.room.height() + 1e-6) << where << " lines taller than the row";
+}
+
+// On a fraction cell (three lines, bars in the middle one) the middle of the i-th number of the
+// first and the third line lies between the ends of the i-th bar.
+void expect_numbers_over_bars(const sheet::Cell& cell, const QFont& font, const QImage& device,
+                              const std::string& where) {
+  const QStringList lines = lines_of(cell.value);
+  const QString bar = QStringLiteral("——");
+  if (lines.size() != 3 || !lines[1].contains(bar)) return;
+  const QFontMetricsF metrics(font, const_cast<QImage*>(&device));
+  std::vector<std::pair<double, double>> bars;
+  for (qsizetype at = lines[1].indexOf(bar); at >= 0; at = lines[1].indexOf(bar, at + bar.size())) {
+    const double left = metrics.horizontalAdvance(lines[1].left(at));
+    bars.emplace_back(left, left + metrics.horizontalAdvance(bar));
+  }
+  static const QRegularExpression number(QStringLiteral("\\d+"));
+  for (const QString& line : {lines[0], lines[2]}) {
+    std::size_t i = 0;
+    for (auto it = number.globalMatch(line); it.hasNext(); ++i) {
+      const auto match = it.next();
+      const double middle = metrics.horizontalAdvance(line.left(match.capturedStart())) +
+                            metrics.horizontalAdvance(match.captured()) / 2;
+      ASSERT_LT(i, bars.size()) << where << " more numbers than bars";
+      EXPECT_GT(middle, bars[i].first) << where << " " << match.captured().toStdString();
+      EXPECT_LT(middle, bars[i].second) << where << " " << match.captured().toStdString();
+    }
+    EXPECT_EQ(i, bars.size()) << where << " a bar without its number";
+  }
+}
+
+// Every text of the sheet's printed pages fits the room it has on the device, on paper each line of
+// a wrapped problem cell too (a screen rounds glyphs to whole pixels, up to 2 % larger); returns
+// the problem cell whose text is widest.
+std::optional<Longest> expect_texts_whole(const sheet::Sheet& sheet, const QImage& device,
+                                          bool on_paper = false) {
   const auto print = sheet_print(sheet);
   if (!print) return std::nullopt;
   std::optional<Longest> longest;
@@ -66,6 +119,11 @@ std::optional<Longest> expect_texts_whole(const sheet::Sheet& sheet, const QImag
             << sheet.name() << " " << sheet::to_a1(sheet::Range(ref)) << " " << cell.value;
       }
       if (ref.row < kFirstProblemRow) continue;
+      if (on_paper && cell.style.wrap) {
+        const std::string where = sheet.name() + " " + sheet::to_a1(sheet::Range(ref));
+        expect_lines_whole(cell, *fit, device, where);
+        expect_numbers_over_bars(cell, fit->font, device, where);
+      }
       if (!longest || fit->text.width() > longest->fit.text.width()) longest = Longest{ref, *fit};
     }
   }
@@ -85,7 +143,7 @@ TEST(Paper, WrittenSheetsPrintOnTheirPagesWithEveryTextWhole) {
     const sheet::Workbook wb = sheet::Workbook::open(to_fs_path(file));
     EXPECT_EQ(page_count(wb), sample.pages);
     for (std::size_t i = 0; i < wb.sheet_count(); ++i) {
-      expect_texts_whole(wb.sheet(i), printer);
+      expect_texts_whole(wb.sheet(i), printer, true);
       expect_texts_whole(wb.sheet(i), screen);
     }
   }
@@ -118,6 +176,28 @@ TEST(Paper, MiddleSizeThreeOperandAnswersKeepTheirSize) {
     ++answers;
   }
   EXPECT_GT(answers, 50);
+}
+
+// The question and the answer sheet of a vertical page get the same rows, whichever sheet's cells
+// hold more lines, so fitted to their page they print at one scale.
+TEST(Paper, VerticalAnswerSheetsPrintAtTheirQuestionSheetsScale) {
+  problems::Random random(3);
+  for (const char* id : {"in100_2_jia_1_bujinwei_shushi", "in100_2_lianxu_jiajian_zonghe_shushi"}) {
+    for (const int mode : {0, 2}) {  // 竖式填空, 仅竖式: shorter questions than answers
+      SCOPED_TRACE(std::string(id) + " mode " + std::to_string(mode));
+      Options options;
+      options.answers = true;
+      options.tiankong = mode == 0;
+      options.shushi_moshi = mode == 0 ? 1 : mode;
+      const BuiltWorkbook built =
+          build_single_type(*problems::registry().find(id), options, random);
+      ASSERT_TRUE(built.ok()) << built.error;
+      const sheet::Sheet& question = *built.workbook.find_sheet("口算1");
+      const sheet::Sheet& answer = *built.workbook.find_sheet("口算1_答案");
+      EXPECT_EQ(question.row_heights(), answer.row_heights());
+      EXPECT_DOUBLE_EQ(sheet_print(question)->scale, sheet_print(answer)->scale);
+    }
+  }
 }
 
 // A text wider than every cell it may use is drawn smaller, never cut.

@@ -24,8 +24,9 @@ class TwentyFourSheetTest : public test::WrittenSheetTest<24> {
 };
 
 // Written and read back: 24 three-line items in A3:D8 on both sheets, the answer adding the
-// solution as the third line, every row 1..8 at 45 whatever the row-height setting says, the
-// items wrapped and formatted, and "50 题" changing neither the sheet nor the file name.
+// solution as the third line, rows 1 and 2 at 45 whatever the row-height setting says and the
+// item rows taller, as three lines of 22 points need, the items wrapped and formatted, and
+// "50 题" changing neither the sheet nor the file name.
 TEST_F(TwentyFourSheetTest, WritesTwentyFourWrappedItemsOnTallRows) {
   options.answers = true;
   options.fifty = true;
@@ -43,7 +44,9 @@ TEST_F(TwentyFourSheetTest, WritesTwentyFourWrappedItemsOnTallRows) {
   for (const sheet::Sheet* s : {&q, &a}) {
     EXPECT_EQ(s->value({0, 0}), "算24点 ");
     EXPECT_EQ(s->used_range(), sheet::Range("A1:D8"));
-    for (int row = 0; row < 8; ++row) EXPECT_DOUBLE_EQ(s->row_height(row), 45) << row;
+    for (int row = 0; row < 2; ++row) EXPECT_DOUBLE_EQ(s->row_height(row), 45) << row;
+    EXPECT_GT(s->row_height(2), 3 * 22);
+    for (int row = 3; row < 8; ++row) EXPECT_DOUBLE_EQ(s->row_height(row), s->row_height(2));
     EXPECT_DOUBLE_EQ(s->row_height(8), s->default_row_height());
     for (int col = 0; col < 4; ++col) EXPECT_DOUBLE_EQ(s->column_width(col), 30);
   }
@@ -61,7 +64,8 @@ TEST_F(TwentyFourSheetTest, WritesTwentyFourWrappedItemsOnTallRows) {
       EXPECT_EQ(answer.find('\n', question.size()), std::string::npos);  // three lines
       for (const sheet::Sheet* s : {&q, &a}) {
         EXPECT_TRUE(style(*s, {row, col}).wrap);
-        EXPECT_EQ(style(*s, {row, col}).font_size, 22);
+        EXPECT_FALSE(style(*s, {row, col}).shrink_to_fit);
+        EXPECT_EQ(style(*s, {row, col}).font_size, 22) << "the columns are wide enough";
         EXPECT_EQ(style(*s, {row, col}).borders.left, BorderStyle::Hair);
       }
     }
