@@ -472,13 +472,13 @@ TEST(SupplementaryFillIns, RangeValuesAreCheckedBeforeAnyDraw) {
     SCOPED_TRACE(r.id);
     for (std::string bad :
          {std::string(), std::string("abc"), std::string("0"), std::string("-3"),
-          std::string("2.5"), std::string("1000"), std::to_string(r.least - 1)}) {
+          std::string("2.5"), std::string("10000"), std::to_string(r.least - 1)}) {
       const Options options = with_range(r.key, bad);
       EXPECT_EQ(check_ranges(type(r.id), options), kInputError) << '"' << bad << '"';
       Random random(1);
       EXPECT_EQ(draw_variant(type(r.id), TextMode::Plain, options, random).error, kInputError);
     }
-    for (std::int64_t good : {r.least, std::int64_t{999}}) {
+    for (std::int64_t good : {r.least, std::int64_t{9999}}) {
       const Options options = with_range(r.key, std::to_string(good));
       Random random(good);
       const auto page = draw_page(type(r.id), options, random);

@@ -190,7 +190,7 @@ TEST_F(SupplementaryDialogsTest, ABadRangeIsRefusedAndChangesNothing) {
   QTest::mouseClick(button("a_jia_b_xiaoyu_c_tianzuidashu"), Qt::LeftButton);
   RangeDialog* plain = dialog(QStringLiteral("number_fanwei_a_jia_b_xiaoyu_c_tianzuidashu"));
   ASSERT_NE(plain, nullptr);
-  for (const char* bad : {"2", "", "1x", "1000"}) {
+  for (const char* bad : {"2", "", "1x", "10000"}) {
     SCOPED_TRACE(bad);
     h->messages->shown.clear();
     retype(plain->entry(0), bad);
