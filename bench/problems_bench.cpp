@@ -24,4 +24,11 @@ BENCHMARK_CAPTURE(hundred_pages, within1000_3_digit_mixed, "in1000_3jiajian3_hun
 BENCHMARK_CAPTURE(hundred_pages, within100_mixed, "in100_jia_and_jian")
     ->Unit(benchmark::kMillisecond);
 
+// Typed bounds at their largest: the balance fill-in, and the subtraction within N whose
+// draws pass less often the larger N is.
+BENCHMARK_CAPTURE(hundred_pages, balance_at_9999, "a_jiajian_b_dengyu_c_jiajian_d_tiankong", "9999")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hundred_pages, within10_subtraction_at_9999, "in10_jian", "9999")
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -46,7 +46,8 @@ constexpr RangeDialogSpec supplementary_dialog(const SupplementaryDialog& d) {
           .command = d.command,
           .twin_opener = d.twin_opener,
           .builder = d.builder,
-          .entry_chars = 4};
+          .entry_chars = 4,
+          .entry_takes_focus = false};
 }
 
 constexpr std::array<RangeDialogSpec, 14> kDialogs = {{
@@ -205,6 +206,9 @@ RangeDialog::RangeDialog(App& app, const RangeDialogSpec& spec, DialogKind kind,
   build_prompt();
   build_entries();
   build_confirm();
+  // Focused before it shows, the window keeps the focus when it is activated instead of
+  // handing it to the first entry.
+  if (!spec.entry_takes_focus) setFocus();
 }
 
 void RangeDialog::build_prompt() {

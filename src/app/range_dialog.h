@@ -53,6 +53,9 @@ struct RangeDialogSpec {
   const char* added_suffix = nullptr;
   const char* table_word = nullptr;
   int entry_chars = 3;  // width of an entry in characters
+  // False: the window keeps the keyboard focus when it opens, and the user clicks into the entry
+  // before typing.
+  bool entry_takes_focus = true;
 
   int entry_count() const { return entries[1].key ? 2 : 1; }
 };

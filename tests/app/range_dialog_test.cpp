@@ -260,7 +260,7 @@ TEST_F(RangeDialogTest, TwinPromptConfirmsWhatWasAdded) {
 // A value the plain dialog's run refuses is refused by the twin as well: the same error box, and
 // neither a list entry nor an "已添加" prompt.
 TEST_F(RangeDialogTest, TwinRefusesWhatThePlainDialogRefuses) {
-  for (const char* typed : {"abc", "", "1000", "-3"}) {
+  for (const char* typed : {"abc", "", "10000", "-3"}) {
     SCOPED_TRACE(typed);
     h.messages->shown.clear();
     appends.clear();

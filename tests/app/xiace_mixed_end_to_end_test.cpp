@@ -233,7 +233,7 @@ TEST_F(XiaceMixedTest, ComparisonSheetsAndTheRangesTheyRefuse) {
   ASSERT_NE(twin, nullptr);
   QTest::mouseClick(twin->confirm_button(), Qt::LeftButton);
   EXPECT_EQ(log_lines(), QStringList{QStringLiteral("已添加：比大小_20题")});
-  retype(plain, "1000");
+  retype(plain, "100000");
   h->click("b_super_chuti_start");
   ASSERT_EQ(h->messages->shown.size(), static_cast<std::size_t>(errors + 1));
   EXPECT_EQ(h->messages->shown.back().text, kInputError);

@@ -110,9 +110,9 @@ TEST(Bidaxiao, OneFormWhateverTheTextMode) {
   }
 }
 
-// Only a whole number from 1 to 999 gives problems; anything else is refused before a draw.
-TEST(Bidaxiao, RefusesARangeThatIsNotAWholeNumberFrom1To999) {
-  for (const char* value : {"", " ", "0", "00", "-5", "+5", "abc", "2.5", "1e2", "1000", "二十"}) {
+// Only a whole number from 1 to 99999 gives problems; anything else is refused before a draw.
+TEST(Bidaxiao, RefusesARangeThatIsNotAWholeNumberFrom1To99999) {
+  for (const char* value : {"", " ", "0", "00", "-5", "abc", "2.5", "1e2", "100000", "二十"}) {
     SCOPED_TRACE(std::string("'") + value + "'");
     const Options options = with_range(value);
     EXPECT_EQ(check_ranges(comparison(), options), kInputError);
@@ -120,7 +120,7 @@ TEST(Bidaxiao, RefusesARangeThatIsNotAWholeNumberFrom1To999) {
     EXPECT_FALSE(draw_page(comparison(), options, random).ok());
     EXPECT_FALSE(draw_variant(*registry().find_variant("super_bidaxiao"), options, random).ok());
   }
-  for (const char* value : {"1", "007", " 30 ", "999"}) {
+  for (const char* value : {"1", "007", " 30 ", "+5", "10000", "99999"}) {
     EXPECT_EQ(check_ranges(comparison(), with_range(value)), "") << value;
   }
 }

@@ -350,12 +350,12 @@ TEST(Grade2Tables, RangeTitlesNameABoundOfNineTheWholeTable) {
   EXPECT_EQ(type("chenfa_intable").ranges.at(0).preset, "9");
 }
 
-// A bound no draw can use is refused before anything is drawn; 1 and 999 are drawn (products
-// of 999 x 999 stay exact).
-TEST(Grade2Tables, TypedBoundsOutsideOneTo999AreRefused) {
+// A bound no draw can use is refused before anything is drawn; 1 and 9999 are drawn (products
+// of 9999 x 9999 stay exact).
+TEST(Grade2Tables, TypedBoundsOutsideOneTo9999AreRefused) {
   for (const char* id : {"chenfa_intable", "chufa_intable"}) {
     const TypeEntry& entry = type(id);
-    for (const char* bad : {"", "0", "00", "-3", "abc", "1000", "9.5", "1e3"}) {
+    for (const char* bad : {"", "0", "00", "-3", "abc", "10000", "9.5", "1e3"}) {
       Options options;
       options.ranges[entry.ranges.at(0).key] = bad;
       Random random(1);
@@ -371,7 +371,7 @@ TEST(Grade2Tables, TypedBoundsOutsideOneTo999AreRefused) {
     for (const ProblemPair& pair : draw_page(entry, options, random).pairs) {
       EXPECT_TRUE(pair.question == "1 x 1 = " || pair.question == "1 ÷ 1 = ") << pair.question;
     }
-    options.ranges[entry.ranges.at(0).key] = "999";
+    options.ranges[entry.ranges.at(0).key] = "9999";
     const DrawOutcome wide = draw_page(entry, options, random);
     ASSERT_TRUE(wide.ok());
     for (const ProblemPair& pair : wide.pairs) EXPECT_TRUE(adds_up(read_line(pair.answer)));

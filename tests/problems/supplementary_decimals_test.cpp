@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -41,6 +43,16 @@ const std::regex kComparison(R"(^(\S+) 〇 (\S+)$)");
 const std::regex kComparisonAnswer(R"(^(\S+) ([<>=]) (\S+)$)");
 const std::regex kSum(R"(^(\S+) ([+-]) (\S+) = (\S+)$)");
 
+// The pairs exactly 1 apart whose difference, subtracted in doubles, comes out under 1 in size
+// (as any language's doubles give it), in tenths, smaller first.
+const std::set<std::pair<std::int64_t, std::int64_t>> kOneApartYetClose = {
+    {4, 14}, {9, 19}, {13, 23}, {18, 28}, {31, 41}, {36, 46}, {72, 82}, {77, 87}};
+
+bool may_compare(std::int64_t x, std::int64_t y) {
+  const std::int64_t apart = std::abs(x - y);
+  return apart < 10 || (apart == 10 && kOneApartYetClose.count({std::min(x, y), std::max(x, y)}));
+}
+
 // Checks one comparison pair; false when the pair is no comparison.
 bool check_comparison(const ProblemPair& p) {
   std::smatch q, a;
@@ -51,8 +63,7 @@ bool check_comparison(const ProblemPair& p) {
   EXPECT_EQ(q[2], a[3]);
   const std::int64_t x = operand_tenths(a[1]), y = operand_tenths(a[3]);
   EXPECT_EQ(a[2], x > y ? ">" : (x < y ? "<" : "=")) << p.answer;
-  // Exactly less than one apart.
-  EXPECT_LT(std::abs(x - y), 10) << p.answer;
+  EXPECT_TRUE(may_compare(x, y)) << p.answer;
   return true;
 }
 
@@ -86,6 +97,17 @@ TEST(SupplementaryDecimals, NumbersAreWrittenWithOneDecimalAndResultsWholeWhenTh
   EXPECT_EQ(result_text(100), "10");
   EXPECT_EQ(result_text(0), "0");
   EXPECT_EQ(result_text(73), "7.3");
+}
+
+// Less than 1 apart as the doubles subtract: never 1.1 or more, and of the pairs exactly 1
+// apart just those the doubles bring under 1 (0.4 and 1.4, but not 4.5 and 5.5, nor 8.9 and 9.9).
+TEST(SupplementaryDecimals, ComparedNumbersAreLessThanOneApartInDoubles) {
+  for (std::int64_t x = 1; x < 100; ++x) {
+    for (std::int64_t y = 1; y < 100; ++y) {
+      if (x % 10 == 0 || y % 10 == 0) continue;
+      EXPECT_EQ(supplementary::close_for_comparison(x, y), may_compare(x, y)) << x << " " << y;
+    }
+  }
 }
 
 TEST(SupplementaryDecimals, ComparisonsAreRightAndLessThanOneApart) {

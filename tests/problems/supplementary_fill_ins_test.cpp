@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
@@ -110,6 +111,140 @@ TEST(SupplementaryFillIns, BalanceSidesAreEqualWithinTheBoundAndOneNumberIsBlank
       EXPECT_EQ(kinds, (std::set<std::string>{"--", "+-", "-+"}));
     } else if (n >= 4) {
       EXPECT_EQ(kinds.size(), 4u) << n;
+    }
+  }
+}
+
+// The balance's kinds in pass order, each with its test as the type states it.
+struct StatedKind {
+  char op1, op2;
+  bool (*test)(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t n);
+};
+
+const StatedKind kStatedKinds[] = {
+    {'+', '+',
+     [](auto a, auto b, auto c, auto d, auto n) {
+       return a + b == c + d && a != c && a != d && a + b <= n && c + d <= n;
+     }},
+    {'-', '-',
+     [](auto a, auto b, auto c, auto d, auto n) {
+       return a - b == c - d && in(a - b, 0, n) && in(c - d, 0, n) && a != c;
+     }},
+    {'+', '-',
+     [](auto a, auto b, auto c, auto d, auto n) {
+       return a + b == c - d && a + b <= n && in(c - d, 0, n);
+     }},
+    {'-', '+',
+     [](auto a, auto b, auto c, auto d, auto n) {
+       return a - b == c + d && in(a - b, 0, n) && c + d <= n;
+     }},
+};
+
+// Every draw of four numbers in 1..N that each kind's test accepts.
+TEST(SupplementaryFillIns, BalanceSolutionsAreTheDrawsEachKindAccepts) {
+  for (std::int64_t n = 1; n <= 12; ++n) {
+    std::array<std::int64_t, 4> accepted{};
+    for (std::int64_t a = 1; a <= n; ++a) {
+      for (std::int64_t b = 1; b <= n; ++b) {
+        for (std::int64_t c = 1; c <= n; ++c) {
+          for (std::int64_t d = 1; d <= n; ++d) {
+            for (std::size_t i = 0; i < accepted.size(); ++i) {
+              accepted[i] += kStatedKinds[i].test(a, b, c, d, n);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_EQ(supplementary::balance_solutions(n), accepted) << n;
+  }
+}
+
+// The balance drawn as the type states it: passes of the four kinds in turn, each drawing a, b,
+// c, d in 1..N and keeping the draw when its test holds, the blank drawn for a kept one. The
+// answer lines of the first `count` problems.
+std::vector<std::string> stated_balance(std::int64_t n, std::size_t count, Random& random) {
+  std::vector<std::string> answers;
+  while (answers.size() < count) {
+    for (const StatedKind& kind : kStatedKinds) {
+      std::array<std::int64_t, 4> v{};
+      for (auto& x : v) x = random.uniform(1, n);
+      if (!kind.test(v[0], v[1], v[2], v[3], n) || answers.size() == count) continue;
+      const auto blank = static_cast<std::size_t>(random.uniform(1, 4) - 1);
+      std::array<std::string, 4> t;
+      for (std::size_t i = 0; i < 4; ++i) {
+        t[i] = i == blank ? "(" + std::to_string(v[i]) + ")" : std::to_string(v[i]);
+      }
+      answers.push_back(t[0] + " " + kind.op1 + " " + t[1] + " = " + t[2] + " " + kind.op2 + " " +
+                        t[3]);
+    }
+  }
+  return answers;
+}
+
+// Two-sample chi-square of equal-sized samples over the cells either holds: how far apart the
+// two counts are, against the degrees of freedom.
+struct ChiSquare {
+  double statistic = 0;
+  int freedom = -1;
+};
+
+ChiSquare chi_square(const std::map<std::string, int>& x, const std::map<std::string, int>& y) {
+  std::set<std::string> cells;
+  for (const auto& [cell, count] : x) cells.insert(cell);
+  for (const auto& [cell, count] : y) cells.insert(cell);
+  ChiSquare out;
+  for (const std::string& cell : cells) {
+    const double a = x.count(cell) ? x.at(cell) : 0, b = y.count(cell) ? y.at(cell) : 0;
+    out.statistic += (a - b) * (a - b) / (a + b);
+    ++out.freedom;
+  }
+  return out;
+}
+
+// Which kind an answer line is: "+-" for a + b = c - d.
+std::string kind_of(const std::string& answer) {
+  static const std::regex kLine(R"(^\S+ ([+-]) \S+ = \S+ ([+-]) \S+$)");
+  std::smatch m;
+  EXPECT_TRUE(std::regex_match(answer, m, kLine)) << answer;
+  return m.empty() ? "" : m[1].str() + m[2].str();
+}
+
+// The type draws faster than the stated draw but must give each problem, at each place on the
+// page, the same chance: the answer at each of the first three places (kind, numbers and blank)
+// and the run of kinds are counted over many short draws of both, and must not differ by more
+// than chance allows.
+TEST(SupplementaryFillIns, BalanceGivesEachProblemTheChanceOfTheStatedDraw) {
+  constexpr int kSamples = 20'000;
+  constexpr std::size_t kPlaces = 3;
+  for (std::int64_t n : {3, 4, 5}) {
+    SCOPED_TRACE(n);
+    const Options options = with_range("number_a", std::to_string(n));
+    std::array<std::map<std::string, int>, kPlaces + 1> drawn, stated;
+    auto count = [](std::array<std::map<std::string, int>, kPlaces + 1>& cells,
+                    const std::vector<std::string>& answers) {
+      std::string kinds;
+      for (std::size_t i = 0; i < kPlaces; ++i) {
+        ++cells[i][answers.at(i)];
+        kinds += kind_of(answers.at(i)) + " ";
+      }
+      ++cells[kPlaces][kinds];
+    };
+    Random random(11), reference(12);
+    for (int sample = 0; sample < kSamples; ++sample) {
+      const DrawOutcome out = draw(type("a_jiajian_b_dengyu_c_jiajian_d_tiankong"), kPlaces,
+                                   TextMode::Plain, options, random);
+      ASSERT_TRUE(out.ok());
+      std::vector<std::string> answers;
+      for (const ProblemPair& p : out.pairs) answers.push_back(p.answer);
+      count(drawn, answers);
+      count(stated, stated_balance(n, kPlaces, reference));
+    }
+    for (std::size_t i = 0; i <= kPlaces; ++i) {
+      const ChiSquare chi = chi_square(drawn[i], stated[i]);
+      // Every cell the one draw gives, the other gives too.
+      EXPECT_EQ(drawn[i].size(), stated[i].size()) << i;
+      EXPECT_LT(chi.statistic, chi.freedom + 6 * std::sqrt(2.0 * chi.freedom))
+          << (i < kPlaces ? "answers at place " + std::to_string(i + 1) : "runs of kinds");
     }
   }
 }
@@ -335,14 +470,15 @@ TEST(SupplementaryFillIns, TextModesChangeNothing) {
 TEST(SupplementaryFillIns, RangeValuesAreCheckedBeforeAnyDraw) {
   for (const Ranged& r : kRanged) {
     SCOPED_TRACE(r.id);
-    for (std::string bad : {std::string(), std::string("abc"), std::string("0"), std::string("-3"),
-                            std::string("2.5"), std::string("1000"), std::to_string(r.least - 1)}) {
+    for (std::string bad :
+         {std::string(), std::string("abc"), std::string("0"), std::string("-3"),
+          std::string("2.5"), std::string("10000"), std::to_string(r.least - 1)}) {
       const Options options = with_range(r.key, bad);
       EXPECT_EQ(check_ranges(type(r.id), options), kInputError) << '"' << bad << '"';
       Random random(1);
       EXPECT_EQ(draw_variant(type(r.id), TextMode::Plain, options, random).error, kInputError);
     }
-    for (std::int64_t good : {r.least, std::int64_t{999}}) {
+    for (std::int64_t good : {r.least, std::int64_t{9999}}) {
       const Options options = with_range(r.key, std::to_string(good));
       Random random(good);
       const auto page = draw_page(type(r.id), options, random);

@@ -188,10 +188,10 @@ TEST(Within10, RangeValuesTheTypeCannotUseAreRefused) {
       {"in10_jia", "", true, false},           {"in10_jia", "abc", true, false},
       {"in10_jia", "-1", true, false},         {"in10_jia", "1", true, false},
       {"in10_jia", "2", true, true},           {"in10_jia", "1", false, true},
-      {"in10_jia", "0", false, true},          {"in10_jia", "1000", true, false},
-      {"in10_jia", "999", true, true},         {"in10_jia", "1.5", true, false},
+      {"in10_jia", "0", false, true},          {"in10_jia", "10000", true, false},
+      {"in10_jia", "9999", true, true},        {"in10_jia", "1.5", true, false},
       {"in10_jian", "0", true, false},         {"in10_jian", "1", true, true},
-      {"in10_jian", "0", false, true},         {"in10_jian", "1000", false, false},
+      {"in10_jian", "0", false, true},         {"in10_jian", "10000", false, false},
       {"in10_jia_and_jian", "0", true, false}, {"in10_jia_and_jian", "1", true, true},
       {"in10_jia_and_jian", "", false, false},
   };

@@ -143,6 +143,38 @@ TEST_F(SupplementaryDialogsTest, EachButtonOpensItsDialogAndItsTwinWithThePreset
   }
 }
 
+// The window, not the entry, holds the keyboard focus when a dialog opens: keys typed before a
+// click into the entry change neither the entry nor the range value.
+TEST_F(SupplementaryDialogsTest, TheEntryWaitsForAClickBeforeItTakesKeys) {
+  // The check means something: a grade tab's dialog hands its entry the focus.
+  h->app->run_action("number_fanwei_in10_jia");
+  RangeDialog* grade = dialog(QStringLiteral("number_fanwei_in10_jia"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grade));
+  EXPECT_TRUE(grade->entry(0)->hasFocus());
+  grade->close();
+
+  for (const bool twin : {false, true}) {
+    SCOPED_TRACE(twin);
+    if (twin) {
+      right_press(button("a_jian_b_dayu_c"));
+    } else {
+      QTest::mouseClick(button("a_jian_b_dayu_c"), Qt::LeftButton);
+    }
+    RangeDialog* d = dialog(QStringLiteral("number_fanwei_a_jian_b_dayu_c") +
+                            (twin ? QStringLiteral("_super") : QString()));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_FALSE(d->entry(0)->hasFocus());
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClicks(focused ? focused : d, QStringLiteral("5"));
+    EXPECT_EQ(d->entry(0)->text(), QStringLiteral("20"));
+    EXPECT_EQ(range("number_a_jian_b_dayu_c"), "20");
+    QTest::mouseClick(d->entry(0), Qt::LeftButton);
+    EXPECT_TRUE(d->entry(0)->hasFocus());
+    d->close();
+  }
+}
+
 // Every key release stores the text: 2, "", 5, 50; typing after the preset gives 205. The
 // plain dialog then draws within the stored value, even after a twin reset it.
 TEST_F(SupplementaryDialogsTest, KeyReleasesStoreTheTextThatTheGeneratorReads) {
@@ -190,7 +222,7 @@ TEST_F(SupplementaryDialogsTest, ABadRangeIsRefusedAndChangesNothing) {
   QTest::mouseClick(button("a_jia_b_xiaoyu_c_tianzuidashu"), Qt::LeftButton);
   RangeDialog* plain = dialog(QStringLiteral("number_fanwei_a_jia_b_xiaoyu_c_tianzuidashu"));
   ASSERT_NE(plain, nullptr);
-  for (const char* bad : {"2", "", "1x", "1000"}) {
+  for (const char* bad : {"2", "", "1x", "10000"}) {
     SCOPED_TRACE(bad);
     h->messages->shown.clear();
     retype(plain->entry(0), bad);

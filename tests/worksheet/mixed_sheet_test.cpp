@@ -282,7 +282,7 @@ TEST_F(MixedSheetTest, ExchangeFilesThatCannotBeDeletedRefuseTheRun) {
 }
 
 TEST_F(MixedSheetTest, EveryRangeIsCheckedBeforeAnythingIsDrawn) {
-  for (const std::string bad : {"", "abc", "1000"}) {
+  for (const std::string bad : {"", "abc", "10000"}) {
     SCOPED_TRACE(bad);
     ASSERT_TRUE(files.append({{"STALE", "STALE"}}));
     options.ranges["number_a_in10_jian"] = bad;

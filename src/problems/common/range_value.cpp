@@ -1,17 +1,93 @@
 #include "problems/common/range_value.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace xingya::problems {
+namespace {
+
+// The zero of every run of ten decimal digits (Unicode 14, category Nd); a digit's value is
+// its distance from the zero of its run.
+constexpr std::array<char32_t, 66> kDigitZeros = {
+    0x30,    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,
+    0xC66,   0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,
+    0x1810,  0x1946,  0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,
+    0xA8D0,  0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066,
+    0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0,
+    0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2,
+    0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
+
+// Unicode white space, the ideographic space of a Chinese input method among it.
+constexpr std::array<char32_t, 29> kWhiteSpace = {
+    0x9,    0xA,    0xB,    0xC,    0xD,    0x1C,   0x1D,   0x1E,   0x1F,   0x20,
+    0x85,   0xA0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
+    0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+
+// No bound comes near it; stopping here keeps a long run of digits from overflowing.
+constexpr std::int64_t kReadLimit = 1'000'000'000'000;
+
+std::optional<int> digit_value(char32_t ch) {
+  const auto after = std::upper_bound(kDigitZeros.begin(), kDigitZeros.end(), ch);
+  if (after == kDigitZeros.begin()) return std::nullopt;
+  const char32_t offset = ch - *(after - 1);
+  if (offset > 9) return std::nullopt;
+  return static_cast<int>(offset);
+}
+
+bool is_white_space(char32_t ch) {
+  return std::find(kWhiteSpace.begin(), kWhiteSpace.end(), ch) != kWhiteSpace.end();
+}
+
+// The code points of UTF-8 text; nothing when it is not well formed.
+std::optional<std::vector<char32_t>> decode(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    // The lead byte gives the sequence's length and its share of the code point's bits.
+    int length = 1;
+    char32_t ch = lead;
+    if (lead >= 0xF0 && lead < 0xF5) {
+      length = 4;
+      ch = lead & 0x07;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3;
+      ch = lead & 0x0F;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+      length = 2;
+      ch = lead & 0x1F;
+    } else if (lead >= 0x80) {
+      return std::nullopt;
+    }
+    if (at + length > text.size()) return std::nullopt;
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      ch = (ch << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && ch < 0x800) || (length == 4 && ch < 0x10000);
+    if (overlong || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+    out.push_back(ch);
+    at += length;
+  }
+  return out;
+}
+
+}  // namespace
 
 std::optional<std::int64_t> parse_range_value(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  const auto last = text.find_last_not_of(" \t");
-  const std::string_view digits = text.substr(first, last - first + 1);
+  const auto decoded = decode(text);
+  if (!decoded) return std::nullopt;
+  auto first = std::find_if_not(decoded->begin(), decoded->end(), is_white_space);
+  const auto last = std::find_if_not(decoded->rbegin(), decoded->rend(), is_white_space).base();
+  if (first < last && *first == U'+') ++first;
+  if (first >= last) return std::nullopt;
   std::int64_t value = 0;
-  for (char ch : digits) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    value = value * 10 + (ch - '0');
-    if (value > kRangeMaximum) return std::nullopt;  // also keeps long texts from overflowing
+  for (auto it = first; it != last; ++it) {
+    const auto digit = digit_value(*it);
+    if (!digit) return std::nullopt;
+    value = value * 10 + *digit;
+    if (value > kReadLimit) return std::nullopt;
   }
   return value;
 }

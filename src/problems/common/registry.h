@@ -20,7 +20,8 @@
 //      BlockContext::random (lower bound BlockContext::floor if the type reads "除 '0'",
 //      BlockContext::range() for a typed bound), applies the acceptance test and returns a
 //      Wording (two_operand(), three_operand(), or the family's own forms) or std::nullopt.
-//      A block never appends or loops: the frames own passes, counts and the draw budget.
+//      A block never appends, nor loops beyond a small fixed bound: the frames own passes,
+//      counts and the draw budget.
 //      Sums and differences of two numbers and chains of three are shared blocks with bounds
 //      (two_number_blocks.h, chains.h).
 //   2. Fill one TypeEntry per type (fixed_type() for a fixed title without typed bounds, and

@@ -86,10 +86,12 @@ std::vector<ProblemPair> draw_ordering(const OrderingRange& range, std::size_t c
 void register_ordering(Registry& registry) {
   RangeRule low{std::string(kOrderingKeyA), std::string(kOrderingPresetA)};
   low.parse = read_ordering_value;
-  // Three characters hold no number below -99.
+  // Three characters hold the numbers -99 to 999.
   low.minimum = [](const Options&) { return std::int64_t{-99}; };
+  low.maximum = 999;
   RangeRule high{std::string(kOrderingKeyB), std::string(kOrderingPresetB)};
   high.parse = read_ordering_value;
+  high.maximum = low.maximum;
   // Five distinct numbers need a range at least four wide.
   high.minimum = [](const Options& options) {
     return read_ordering_value(options.range(std::string(kOrderingKeyA))).value_or(0) +

@@ -6,6 +6,9 @@ namespace xingya::problems {
 namespace {
 
 constexpr const char* kRangeKey = "number_a_bidaxiao";
+// Within ten thousand is second-grade work; five digits still leave a line of two numbers short,
+// and the draw costs the same for every N.
+constexpr std::int64_t kLargestRange = 99'999;
 
 std::string_view sign(std::int64_t a, std::int64_t b) {
   if (a > b) return ">";
@@ -34,7 +37,7 @@ void register_bidaxiao(Registry& registry) {
   entry.id = "bidaxiao";
   entry.title = fixed_title("比大小");
   entry.blocks = {compare};
-  entry.ranges = {{kRangeKey, "20", [](const Options&) { return std::int64_t{1}; }}};
+  entry.ranges = {{kRangeKey, "20", [](const Options&) { return std::int64_t{1}; }, kLargestRange}};
   entry.variants = VariantForms::Single;
   entry.list_log = ListLog::CountOnly;
   registry.add(std::move(entry));

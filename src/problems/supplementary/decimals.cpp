@@ -25,12 +25,12 @@ std::optional<std::pair<std::int64_t, std::int64_t>> draw_operands(BlockContext&
   return std::pair{*a, *b};
 }
 
-// Two numbers less than 1 apart (exactly, in tenths): "{a} 〇 {b}". The text mode is not read.
+// Two numbers less than 1 apart: "{a} 〇 {b}". The text mode is not read.
 std::optional<Wording> comparison(BlockContext& context) {
   const auto drawn = draw_operands(context);
   if (!drawn) return std::nullopt;
   const auto [a, b] = *drawn;
-  if (a - b >= 10 || b - a >= 10) return std::nullopt;
+  if (!close_for_comparison(a, b)) return std::nullopt;
   const std::string as = tenths_text(a), bs = tenths_text(b);
   const char* sign = a > b ? " > " : (a < b ? " < " : " = ");
   ProblemPair pair{as + " 〇 " + bs, as + sign + bs};
@@ -64,6 +64,11 @@ TypeEntry decimal_type(const char* id, const char* label, const char* title,
 }
 
 }  // namespace
+
+bool close_for_comparison(std::int64_t a_tenths, std::int64_t b_tenths) {
+  const double difference = static_cast<double>(a_tenths) / 10 - static_cast<double>(b_tenths) / 10;
+  return difference > -1 && difference < 1;
+}
 
 std::string tenths_text(std::int64_t tenths) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);

@@ -64,27 +64,94 @@ TypeEntry ranged(TypeEntry e, std::string key, std::int64_t minimum) {
   return e;
 }
 
-// Balance: a op1 b = c op2 d with both sides equal and within N; one of the four numbers blank.
-// `distinct` keeps the right side from repeating the left one.
-Block balance_block(std::string_view op1, std::string_view op2,
-                    bool (*distinct)(std::int64_t a, std::int64_t c, std::int64_t d)) {
-  return [op1, op2, distinct](BlockContext& context) -> std::optional<Wording> {
-    const std::int64_t a = draw_up_to(context), b = draw_up_to(context);
-    const std::int64_t c = draw_up_to(context), d = draw_up_to(context);
+// The balance's kinds, a op1 b = c op2 d with both sides equal and within N. `distinct` keeps
+// the right side from repeating the left one.
+struct BalanceKind {
+  std::string_view op1;
+  std::string_view op2;
+  bool (*distinct)(std::int64_t a, std::int64_t c, std::int64_t d);
+
+  bool accepts(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d,
+               std::int64_t n) const {
     const Side left{a, op1, b}, right{c, op2, d};
-    if (left.value() != right.value() || !within(left.value(), context.range())) return {};
-    if (distinct && !distinct(a, c, d)) return {};
-    return Wording([=](const FormContext& form) {
-      const std::array<std::int64_t, 4> numbers{a, b, c, d};
-      const auto blank = static_cast<std::size_t>(form.random.uniform(1, 4) - 1);
-      auto line = [&](const std::string& hole) {
-        std::array<std::string, 4> t;
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = i == blank ? hole : num(numbers[i]);
-        return t[0] + " " + std::string(op1) + " " + t[1] + " = " + t[2] + " " + std::string(op2) +
-               " " + t[3];
-      };
-      return ProblemPair{line(std::string(kBlank)), line("(" + num(numbers[blank]) + ")")};
-    });
+    if (left.value() != right.value() || !within(left.value(), n)) return false;
+    return !distinct || distinct(a, c, d);
+  }
+};
+
+bool different_first(std::int64_t a, std::int64_t c, std::int64_t) { return a != c; }
+bool not_the_left_pair(std::int64_t a, std::int64_t c, std::int64_t d) { return a != c && a != d; }
+
+// In pass order.
+constexpr std::array<BalanceKind, 4> kBalanceKinds = {{{kPlus, kPlus, not_the_left_pair},
+                                                       {kMinus, kMinus, different_first},
+                                                       {kPlus, kMinus, nullptr},
+                                                       {kMinus, kPlus, nullptr}}};
+
+// Far more than any kind the pass picked needs (at worst one draw in 27 is accepted).
+constexpr int kBalanceAttempts = 10'000;
+
+Wording balance_wording(const BalanceKind& kind, std::array<std::int64_t, 4> numbers) {
+  return [kind, numbers](const FormContext& form) {
+    const auto blank = static_cast<std::size_t>(form.random.uniform(1, 4) - 1);
+    auto line = [&](const std::string& hole) {
+      std::array<std::string, 4> t;
+      for (std::size_t i = 0; i < t.size(); ++i) t[i] = i == blank ? hole : num(numbers[i]);
+      return t[0] + " " + std::string(kind.op1) + " " + t[1] + " = " + t[2] + " " +
+             std::string(kind.op2) + " " + t[3];
+    };
+    return ProblemPair{line(std::string(kBlank)), line("(" + num(numbers[blank]) + ")")};
+  };
+}
+
+// A pass draws four numbers in 1..N for each kind in turn, and a kind accepts its draw with the
+// chance solutions / N^4: for a large N a page would take hundreds of thousands of draws. Passes
+// that accept nothing leave no trace on the page, so a pass picks at once which kinds it
+// accepts, with that set's chance among the sets that are not empty.
+std::uint64_t balance_pass(BlockContext& context) {
+  const auto n = static_cast<double>(context.range());
+  const auto solutions = balance_solutions(context.range());
+  std::array<double, 4> chance{};
+  for (std::size_t i = 0; i < chance.size(); ++i) {
+    chance[i] = static_cast<double>(solutions[i]) / (n * n * n * n);
+  }
+  std::array<double, 16> weight{};
+  double total = 0;
+  for (std::size_t set = 1; set < weight.size(); ++set) {
+    weight[set] = 1;
+    for (std::size_t i = 0; i < chance.size(); ++i) {
+      weight[set] *= (set >> i) & 1U ? chance[i] : 1 - chance[i];
+    }
+    total += weight[set];
+  }
+  if (total <= 0) return 0;
+  double r = context.random.real(0, total);
+  std::uint64_t picked = 0;
+  for (std::size_t set = 1; set < weight.size(); ++set) {
+    if (weight[set] <= 0) continue;
+    picked = set;
+    if (r < weight[set]) break;
+    r -= weight[set];
+  }
+  return picked;
+}
+
+// One problem of the kind, as likely as every other the kind accepts: three numbers drawn as
+// before, the fourth the one that balances them, then the same test. Each accepted line comes
+// from exactly one draw of three, so about one draw in three to six is kept.
+Block balance_block(const BalanceKind& kind) {
+  return [kind](BlockContext& context) -> std::optional<Wording> {
+    const std::int64_t n = context.range();
+    for (int attempt = 0; attempt < kBalanceAttempts; ++attempt) {
+      const std::int64_t a = draw_up_to(context), b = draw_up_to(context);
+      const std::int64_t c = draw_up_to(context);
+      const std::int64_t left = Side{a, kind.op1, b}.value();
+      const std::int64_t d = kind.op2 == kPlus ? left - c : c - left;
+      if (d >= 1 && d <= n && kind.accepts(a, b, c, d, n)) {
+        return balance_wording(kind, {a, b, c, d});
+      }
+    }
+    return std::nullopt;
   };
 }
 
@@ -198,6 +265,19 @@ Block split_block(const char* unit, const char* bigger) {
 
 }  // namespace
 
+std::array<std::int64_t, 4> balance_solutions(std::int64_t n) {
+  if (n < 1) return {};
+  const std::int64_t m = n - 1;
+  // a + b = c + d = s, s = 2..N: (s - 1)^2 pairs of pairs, less a = c and a = d (s - 1 each),
+  // plus a = b = c = d, taken away twice when s is even.
+  const std::int64_t sums = m * (m + 1) * (2 * m + 1) / 6 - m * (m + 1) + n / 2;
+  // a - b = c - d = k, k = 0..N-1: (N - k)^2 pairs of pairs, less the N - k with a = c.
+  const std::int64_t differences = (n + 1) * n * (n - 1) / 3;
+  // a + b = c - d = s (or a - b = c + d): s - 1 sums times N - s differences.
+  const std::int64_t mixed = n * (n - 1) * (n - 2) / 6;
+  return {sums, differences, mixed, mixed};
+}
+
 std::string relation_safe_stem(std::string title) {
   for (auto [sign, safe] : {std::pair{"<", "《"}, std::pair{">", "》"}}) {
     for (auto at = title.find(sign); at != std::string::npos; at = title.find(sign, at)) {
@@ -208,16 +288,12 @@ std::string relation_safe_stem(std::string title) {
 }
 
 void register_fill_ins(Registry& registry) {
-  auto different_first = [](std::int64_t a, std::int64_t c, std::int64_t) { return a != c; };
-  auto not_the_left_pair = [](std::int64_t a, std::int64_t c, std::int64_t d) {
-    return a != c && a != d;
-  };
-  registry.add(ranged(
-      fill_in({"a_jiajian_b_dengyu_c_jiajian_d_tiankong", "(   ) + 8 = 16 - 7"}, true,
-              {balance_block(kPlus, kPlus, not_the_left_pair),
-               balance_block(kMinus, kMinus, different_first),
-               balance_block(kPlus, kMinus, nullptr), balance_block(kMinus, kPlus, nullptr)}),
-      "number_a", 2));
+  TypeEntry balance =
+      ranged(fill_in({"a_jiajian_b_dengyu_c_jiajian_d_tiankong", "(   ) + 8 = 16 - 7"}, true, {}),
+             "number_a", 2);
+  for (const BalanceKind& kind : kBalanceKinds) balance.blocks.push_back(balance_block(kind));
+  balance.selector = balance_pass;
+  registry.add(std::move(balance));
 
   registry.add(
       fill_in({"fen_dengyu_jiao_fen", "39分=(   )角(   )分"}, false, {split_block("分", "角")}));
