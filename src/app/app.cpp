@@ -55,6 +55,7 @@ bool App::start() {
         QStringLiteral("警告提示"),
         QStringLiteral("无法读取设置文件“%1”，本次使用默认设置，更改的设置不会保存。")
             .arg(QDir::toNativeSeparators(settings_.path())));
+    told_changes_unsaved_ = true;
   }
   if (first_run) settings_.write_defaults();
 
@@ -158,6 +159,27 @@ bool App::set_layout_measure(std::string_view key, const std::string& value) {
 bool App::set_layout(const LayoutMeasures& layout) {
   state_.layout = layout;
   return settings_.set_layout(layout);
+}
+
+void App::report_unsaved_settings() {
+  if (told_changes_unsaved_) return;
+  services_.messages->error(QStringLiteral("错误提示"),
+                            QStringLiteral("设置文件无法写入，修改只在本次运行中有效！"));
+}
+
+void App::set_switch(const std::string& key, int value) {
+  if (settings_.set(key, value)) {
+    unsaved_switches_.erase(key);
+    return;
+  }
+  unsaved_switches_[key] = value;
+  report_unsaved_settings();
+}
+
+bool App::switch_on(const std::string& key) const {
+  const auto unsaved = unsaved_switches_.find(key);
+  if (unsaved != unsaved_switches_.end()) return unsaved->second != 0;
+  return settings_.switch_on(key);
 }
 
 bool App::muted() const { return window_ && window_->mute(); }

@@ -60,6 +60,15 @@ class App {
   const LayoutMeasures& layout() const { return state_.layout; }
   bool set_layout_measure(std::string_view key, const std::string& value);
   bool set_layout(const LayoutMeasures& layout);
+  // Tells the user, in an "错误提示" box, that a change could not be written to the settings
+  // file and holds for this run only; not when start-up already said that no change is kept.
+  void report_unsaved_settings();
+
+  // The four switches (静音, 打印预览, the two reminders), written at once when the user changes
+  // one. A write that fails is reported, and the change then holds for this run only:
+  // switch_on reads it before the file.
+  void set_switch(const std::string& key, int value);
+  bool switch_on(const std::string& key) const;
 
   const QString& print_target() const { return state_.readyfor_print; }
   void set_print_target(const QString& path) { state_.readyfor_print = path; }
@@ -97,6 +106,8 @@ class App {
   problems::Random random_;
   ErrorWindowRunner error_runner_;
   std::map<std::string, Action> actions_;
+  std::map<std::string, int> unsaved_switches_;
+  bool told_changes_unsaved_ = false;
   std::vector<QPointer<QWidget>> windows_;
   QString printer_text_;
   std::unique_ptr<MainWindow> window_;

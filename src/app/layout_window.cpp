@@ -167,7 +167,7 @@ bool LayoutWindow::store(const std::string& key) {
   const bool saved = app_.set_layout_measure(key, text.toStdString());
   measure->value->setText(measure->prefix + text);
   app_.play_cue(QStringLiteral("zairutimu.wav"));
-  if (!saved) report_unsaved();
+  if (!saved) app_.report_unsaved_settings();
   return true;
 }
 
@@ -179,13 +179,7 @@ void LayoutWindow::reset_all() {
                            QString::fromStdString(*layout_field(defaults, measure.key)));
   }
   app_.play_cue(QStringLiteral("shuaxin.wav"));
-  if (!saved) report_unsaved();
-}
-
-void LayoutWindow::report_unsaved() {
-  // The value is in force for this run; only keeping it for the next start failed.
-  app_.services().messages->error(QStringLiteral("错误提示"),
-                                  QStringLiteral("设置文件无法写入，修改只在本次运行中有效！"));
+  if (!saved) app_.report_unsaved_settings();
 }
 
 void LayoutWindow::closeEvent(QCloseEvent* event) {

@@ -45,7 +45,6 @@ class LayoutWindow : public QWidget {
 
   void build_measures();
   Measure* find(const std::string& key);
-  void report_unsaved();
 
   App& app_;
   std::vector<Measure> measures_;

@@ -443,13 +443,13 @@ void MainWindow::on_shushi(bool checked) {
   }
   untick_text_modes(shushi_);
   app_.state().shuxing = kPlainMode;
-  if (!app_.settings().switch_on(kChaojichutiTixingKey)) return;
+  if (!app_.switch_on(kChaojichutiTixingKey)) return;
   const QString indent(18, QLatin1Char(' '));
   const QString text = QStringLiteral("友情提醒：转换题数<=30：打印1张\n") + indent +
                        QStringLiteral("转换题数>30：打印>1张\n\n") + indent +
                        QStringLiteral("是否下次继续提醒？");
   if (!app_.services().messages->ask_yes_no(QStringLiteral("友情提醒"), text)) {
-    app_.settings().set(kChaojichutiTixingKey, 0);
+    app_.set_switch(kChaojichutiTixingKey, 0);
   }
 }
 
@@ -458,12 +458,12 @@ void MainWindow::on_font_size_chosen() {
   // typed; only a choice from the list may ask.
   if (zihao_->lineEdit()->isModified()) return;
   if (zihao_->currentText() == kStandardFont) return;
-  if (!app_.settings().switch_on(kZihaoTixingKey)) return;
+  if (!app_.switch_on(kZihaoTixingKey)) return;
   const QString text =
       QStringLiteral("友情提醒：建议选用标准字号，否则部分题型会超出打印范围！\n\n") +
       QString(93, QLatin1Char(' ')) + QStringLiteral("是否下次继续提醒？");
   if (!app_.services().messages->ask_yes_no(QStringLiteral("友情提醒"), text)) {
-    app_.settings().set(kZihaoTixingKey, 0);
+    app_.set_switch(kZihaoTixingKey, 0);
   }
 }
 
@@ -481,12 +481,12 @@ void MainWindow::on_per_type_count(int count) {
 
 void MainWindow::on_jingyin(bool checked) {
   if (!checked) app_.play_cue("select.wav");
-  app_.settings().set(kJingyinKey, checked ? 1 : 0);
+  app_.set_switch(kJingyinKey, checked ? 1 : 0);
 }
 
 void MainWindow::on_print_preview(bool checked) {
   app_.play_cue_unmuted("select.wav");
-  app_.settings().set(kPrintPreviewKey, checked ? 1 : 0);
+  app_.set_switch(kPrintPreviewKey, checked ? 1 : 0);
   if (checked) {
     app_.services().messages->info(QStringLiteral("信息提示"),
                                    QStringLiteral("注意：勾选\"打印预览\"功能会降低出题速度！"));

@@ -18,20 +18,24 @@ bool unsafe(QChar c) {
 #endif
 }
 
-bool only_dots(const QString& name) {
-  for (QChar c : name)
-    if (c != '.') return false;
-  return true;
+// Marks that make a name read in another order than its characters stand (U+202E shows
+// "abc\u202Efdp.xlsx" as "abcxslx.pdf"); they are dropped rather than replaced.
+bool direction_control(QChar c) {
+  const char16_t u = c.unicode();
+  return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+         (u >= 0x2066 && u <= 0x2069);
 }
 
 }  // namespace
 
 QString safe_file_name(const QString& typed) {
   QString name = typed;
+  name.removeIf(direction_control);
   for (QChar& c : name)
     if (unsafe(c)) c = '_';
-  // "", "." and ".." would name the folder itself or its parent.
-  if (only_dots(name)) name.prepend('_');
+  // "" would name the folder itself, "." and ".." too or its parent, and any other leading dot
+  // hides the file from file managers.
+  if (name.isEmpty() || name.startsWith('.')) name.prepend('_');
   return name;
 }
 

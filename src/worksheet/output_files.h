@@ -6,8 +6,9 @@
 namespace xingya::worksheet {
 
 // A file name made from typed text (a title, a range value) that stays inside the output
-// folder: path separators and control characters become "_" (on Windows also : * ? " < > |),
-// and a name that is empty or only dots becomes "_" followed by it.
+// folder, is visible there and reads as it is: direction marks (U+202E ...) are dropped, path
+// separators and control characters become "_" (on Windows also : * ? " < > |), and a name
+// that is empty or starts with a dot gets "_" in front.
 QString safe_file_name(const QString& typed);
 
 // The output folder + "/" + the (made safe) file name, without extension: the path shown in

@@ -2,6 +2,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -209,6 +212,44 @@ TEST_F(MainWindowTest, RemindersSwitchedOffStayOffAfterRestart) {
   after.click("var_shushi");
   choose(after.find<QComboBox>("zihao_xialakuang"), 1);
   EXPECT_TRUE(after.messages->shown.empty());
+}
+
+// Each switch change the file cannot keep is reported once; the change holds for this run.
+TEST_F(MainWindowTest, SwitchChangesTheFileCannotKeepAreReported) {
+  Harness h;
+  // A folder in the file's place: the rewrite cannot succeed, whoever runs the test.
+  ASSERT_TRUE(QFile::remove(settings_path()));
+  ASSERT_TRUE(QDir().mkdir(settings_path()));
+  const auto unsaved_reports = [&h] {
+    int n = 0;
+    for (const auto& shown : h.messages->shown) {
+      if (shown.kind != "error") continue;
+      EXPECT_EQ(shown.title, QStringLiteral("错误提示"));
+      EXPECT_EQ(shown.text, QStringLiteral("设置文件无法写入，修改只在本次运行中有效！"));
+      ++n;
+    }
+    return n;
+  };
+
+  h.click("var_jingyin");
+  EXPECT_EQ(unsaved_reports(), 1);
+  EXPECT_TRUE(h.app->muted());
+  h.click("var_print_preview");
+  EXPECT_EQ(unsaved_reports(), 2);
+  EXPECT_TRUE(h.app->options().print_preview);
+
+  h.messages->answers = {false, false};
+  h.click("var_shushi");
+  EXPECT_EQ(unsaved_reports(), 3);
+  choose(h.find<QComboBox>("zihao_xialakuang"), 1);
+  EXPECT_EQ(unsaved_reports(), 4);
+  // Declined reminders stay quiet for the rest of the run.
+  const std::size_t shown = h.messages->shown.size();
+  h.click("var_shushi");
+  h.click("var_shushi");
+  choose(h.find<QComboBox>("zihao_xialakuang"), 2);
+  EXPECT_EQ(h.messages->shown.size(), shown);
+  EXPECT_TRUE(QFileInfo(settings_path()).isDir());
 }
 
 // Key presses carrying the text, as a keyboard or input method delivers it.

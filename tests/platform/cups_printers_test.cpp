@@ -16,9 +16,9 @@
 namespace xingya::platform {
 namespace {
 
-// scripts/with-printer.sh makes this printer the default and names its output folder.
-const QString kPrinter = QStringLiteral("XingyaPDF");
-
+// scripts/with-printer.sh adds a PDF printer of this run's own, makes it the default and names
+// it and its output folder.
+QString pdf_printer() { return qEnvironmentVariable("XINGYA_TEST_PRINTER"); }
 QString pdf_dir() { return qEnvironmentVariable("XINGYA_TEST_PDF_DIR"); }
 
 // Page count of a finished PDF, or -1 while it is missing or still being written.
@@ -52,7 +52,8 @@ int wait_for_pdf(const QDir& dir) {
 class CupsPrintersTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (pdf_dir().isEmpty()) GTEST_SKIP() << "no PDF printer: run under scripts/with-printer.sh";
+    if (pdf_printer().isEmpty() || pdf_dir().isEmpty())
+      GTEST_SKIP() << "no PDF printer: run under scripts/with-printer.sh";
   }
   CupsPrinters printers_;
 };
@@ -60,8 +61,8 @@ class CupsPrintersTest : public testing::Test {
 TEST_F(CupsPrintersTest, ListsThePdfPrinterAsDefault) {
   const auto names = printers_.list();
   ASSERT_TRUE(names);
-  EXPECT_TRUE(names->contains(kPrinter));
-  EXPECT_EQ(printers_.default_printer(), kPrinter);
+  EXPECT_TRUE(names->contains(pdf_printer()));
+  EXPECT_EQ(printers_.default_printer(), pdf_printer());
 }
 
 TEST_F(CupsPrintersTest, SetDefaultRefusesAnUnknownNameAndKeepsTheDefault) {
@@ -69,11 +70,11 @@ TEST_F(CupsPrintersTest, SetDefaultRefusesAnUnknownNameAndKeepsTheDefault) {
     QString error;
     EXPECT_FALSE(printers_.set_default(name, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(printers_.default_printer(), kPrinter);
+    EXPECT_EQ(printers_.default_printer(), pdf_printer());
   }
   QString error;
-  EXPECT_TRUE(printers_.set_default(kPrinter, &error)) << error.toStdString();
-  EXPECT_EQ(printers_.default_printer(), kPrinter);
+  EXPECT_TRUE(printers_.set_default(pdf_printer(), &error)) << error.toStdString();
+  EXPECT_EQ(printers_.default_printer(), pdf_printer());
 }
 
 TEST_F(CupsPrintersTest, PrintsEveryPageOnTheDefaultPrinter) {

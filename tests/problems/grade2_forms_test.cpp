@@ -33,8 +33,9 @@ TEST(RemainderForms, TextsInEveryModeForBothPlainQuestions) {
         {"填运算符 高", TextMode::TianYunsuanfu, high, 0, {{0, no_op}}},
     };
     for (const FormCase& c : cases) {
-      check_pinned(c,
-                   [plain](const FormContext& f) { return remainder_pair(13, 5, 2, 3, plain, f); });
+      check_pinned(c, [plain = plain](const FormContext& f) {
+        return remainder_pair(13, 5, 2, 3, plain, f);
+      });
     }
   }
 }

@@ -333,7 +333,7 @@ Forms forms_of(const Wording& wording, TextMode mode) {
 }
 
 TEST(Grade3aDivisionForms, RemainderIsSpacedWithQuotientDotsRemainder) {
-  const Wording w = grade3a::remainder_division(17, 5);
+  const Wording w = grade3a::ellipsis_remainder_division(17, 5);
   const std::string plain_answer = "17 ÷ 5 = 3...2";
   const Forms blanks = {{"17 ÷ (   ) = 3...2", "17 ÷ ( 5 ) = 3...2"},
                         {"(   ) ÷ 5 = 3...2", "( 17 ) ÷ 5 = 3...2"}};

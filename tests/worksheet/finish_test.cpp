@@ -148,14 +148,36 @@ TEST_F(FinishTest, TypedTitleCannotLeaveTheOutputFolder) {
 
   ASSERT_TRUE(finish_workbook(wb, typed, options, host_));
 
-  const QString path = out_.path() + QStringLiteral("/.._.._逃出_a_b_c（60题）");
+  const QString path = out_.path() + QStringLiteral("/_.._.._逃出_a_b_c（60题）");
   EXPECT_EQ(host_.print_target, path);
-  EXPECT_EQ(output_files(), QStringList{QStringLiteral(".._.._逃出_a_b_c（60题）.xlsx")});
+  EXPECT_EQ(output_files(), QStringList{QStringLiteral("_.._.._逃出_a_b_c（60题）.xlsx")});
   const sheet::Workbook saved = sheet::Workbook::open(to_fs_path(path));
   EXPECT_EQ(saved.sheet("口算1").value({0, 0}), typed.toStdString());
 }
 
-TEST(SafeFileName, ReplacesWhatWouldLeaveTheFolder) {
+// Titles as the mixed sheet and the free-setting window turn them into names (count appended):
+// each file is saved visible, inside the folder, under the name the status line shows.
+TEST_F(FinishTest, HostileTitlesGiveVisibleFiles) {
+  const QString names[] = {
+      QStringLiteral(".（20题）"),       QStringLiteral("..（20题）"),
+      QStringLiteral(".hidden（20题）"), QStringLiteral("../逃逸2题"),
+      QStringLiteral("\u202E.abc20题"),  QStringLiteral("abc\u202Efdp.xlsx20题"),
+  };
+  Options options;
+  for (const QString& name : names) {
+    sheet::Workbook wb = new_workbook();
+    test::write_pages(wb, 1, options);
+    ASSERT_TRUE(finish_workbook(wb, name, options, host_)) << name.toStdString();
+    const QFileInfo saved(host_.print_target + QStringLiteral(".xlsx"));
+    EXPECT_TRUE(saved.isFile()) << name.toStdString();
+    EXPECT_FALSE(saved.isHidden()) << name.toStdString();
+    EXPECT_EQ(saved.absolutePath(), out_.path());
+    EXPECT_TRUE(host_.status.value(0).contains(host_.print_target));
+  }
+  EXPECT_EQ(output_files().size(), std::size(names));
+}
+
+TEST(SafeFileName, ReplacesWhatWouldLeaveTheFolderHideOrMisreadTheFile) {
   const std::pair<QString, QString> cases[] = {
       {"10以内加法100题", "10以内加法100题"},
       {"a/b\\c", "a_b_c"},
@@ -163,8 +185,17 @@ TEST(SafeFileName, ReplacesWhatWouldLeaveTheFolder) {
       {"", "_"},
       {".", "_."},
       {"..", "_.."},
-      {"...（60题）", "...（60题）"},
+      {"...（60题）", "_...（60题）"},
+      {".hidden（20题）", "_.hidden（20题）"},
+      {"../逃逸2题", "_.._逃逸2题"},
+      {"a.b.（5题）", "a.b.（5题）"},
       {" 前后 空格 ", " 前后 空格 "},
+      // Direction marks go; a name that was only marks, or that they hid a dot behind, is made
+      // safe as what remains.
+      {"abc\u202Efdp.xlsx", "abcfdp.xlsx"},
+      {"\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069", "_"},
+      {"\u202E.隐藏", "_.隐藏"},
+      {"数\u200D学", "数\u200D学"},
   };
   for (const auto& [typed, safe] : cases)
     EXPECT_EQ(safe_file_name(typed), safe) << typed.toStdString();

@@ -318,7 +318,8 @@ TEST_F(MixedSheetTest, RunSavesTheWorkbookUnderASafeNameInTheOutputFolder) {
   const std::pair<std::string, QString> cases[] = {
       {"超级出题", "超级出题（20题）"},
       {"", "（20题）"},
-      {"../上/周", ".._上_周（20题）"},
+      {"../上/周", "_.._上_周（20题）"},
+      {".", "_.（20题）"},
   };
   for (const auto& [title, file] : cases) {
     SCOPED_TRACE(title);
@@ -334,7 +335,7 @@ TEST_F(MixedSheetTest, RunSavesTheWorkbookUnderASafeNameInTheOutputFolder) {
     EXPECT_EQ(saved.sheet_names(), (Lines{"口算1"}));
     EXPECT_EQ(saved.sheet(0).value({0, 0}), title);  // the cell keeps the text as typed
   }
-  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases));
 }
 
 TEST_F(MixedSheetTest, ARefusedRunShowsTheErrorAndWritesNothing) {

@@ -192,8 +192,8 @@ Wording compact_chain(std::int64_t a, std::string_view op1, std::int64_t b, std:
       [=](const FormContext& context) { return compact_chain_pair(a, op1, b, op2, c, x, context); };
 }
 
-Wording remainder_division(std::int64_t a, std::int64_t b, std::int64_t q, std::int64_t r,
-                           RemainderQuestion plain_question) {
+Wording bullet_remainder_division(std::int64_t a, std::int64_t b, std::int64_t q, std::int64_t r,
+                                  RemainderQuestion plain_question) {
   return [=](const FormContext& context) {
     return remainder_pair(a, b, q, r, plain_question, context);
   };

@@ -78,7 +78,7 @@ Wording three_operand(std::int64_t a, std::string_view op1, std::int64_t b, std:
                       std::int64_t c, std::int64_t x);
 Wording compact_chain(std::int64_t a, std::string_view op1, std::int64_t b, std::string_view op2,
                       std::int64_t c, std::int64_t x);
-Wording remainder_division(std::int64_t a, std::int64_t b, std::int64_t q, std::int64_t r,
-                           RemainderQuestion plain_question);
+Wording bullet_remainder_division(std::int64_t a, std::int64_t b, std::int64_t q, std::int64_t r,
+                                  RemainderQuestion plain_question);
 
 }  // namespace xingya::problems

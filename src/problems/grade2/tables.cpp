@@ -72,7 +72,7 @@ Block remainder_division_block(RemainderQuestion plain_question) {
     const auto r = context.random.uniform(1, kTable);
     const auto a = b * q + r;
     if (r >= b || a % q == 0) return std::nullopt;
-    return remainder_division(a, b, q, r, plain_question);
+    return bullet_remainder_division(a, b, q, r, plain_question);
   };
 }
 

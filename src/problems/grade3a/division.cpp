@@ -40,7 +40,7 @@ Block with_remainder(NumberRange range) {
     const auto a = draw_in(context.random, range);
     const auto b = draw_one_digit(context.random);
     if (divides(a, b)) return std::nullopt;
-    return remainder_division(a, b);
+    return ellipsis_remainder_division(a, b);
   };
 }
 

@@ -9,7 +9,7 @@ std::string num(std::int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-Wording remainder_division(std::int64_t dividend, std::int64_t divisor) {
+Wording ellipsis_remainder_division(std::int64_t dividend, std::int64_t divisor) {
   return [=](const FormContext& context) {
     const std::string result = num(dividend / divisor) + "..." + num(dividend % divisor);
     ProblemPair pair = two_operand_pair(dividend, kDivide, divisor, result, context);

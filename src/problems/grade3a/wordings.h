@@ -11,7 +11,7 @@ namespace xingya::problems::grade3a {
 
 // A division with remainder in the default two-operand forms, the result written "3...2", and
 // the plain question ending at "=".
-Wording remainder_division(std::int64_t dividend, std::int64_t divisor);
+Wording ellipsis_remainder_division(std::int64_t dividend, std::int64_t divisor);
 
 // Two exact divisions compared: "a÷b 〇 c÷d", the answer with ">", "<" or "=" for the circle.
 // No text mode changes it.

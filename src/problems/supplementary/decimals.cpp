@@ -40,7 +40,7 @@ std::optional<Wording> comparison(BlockContext& context) {
 std::optional<Wording> addition(BlockContext& context) {
   const auto drawn = draw_operands(context);
   if (!drawn || drawn->first + drawn->second > kTen) return std::nullopt;
-  const auto [a, b] = *drawn;
+  const std::int64_t a = drawn->first, b = drawn->second;
   return Wording([a, b](const FormContext& form) {
     return two_operand_pair(tenths_text(a), kPlus, tenths_text(b), result_text(a + b), form);
   });
@@ -49,7 +49,7 @@ std::optional<Wording> addition(BlockContext& context) {
 std::optional<Wording> subtraction(BlockContext& context) {
   const auto drawn = draw_operands(context);
   if (!drawn || drawn->first < drawn->second) return std::nullopt;
-  const auto [a, b] = *drawn;
+  const std::int64_t a = drawn->first, b = drawn->second;
   return Wording([a, b](const FormContext& form) {
     return two_operand_pair(tenths_text(a), kMinus, tenths_text(b), result_text(a - b), form);
   });
