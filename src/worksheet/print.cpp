@@ -41,10 +41,9 @@ void daying(const QString& print_target, WriterHost& host, platform::Printers& p
     host.append_status(QStringLiteral("打印失败：工作簿中没有可打印的内容"));
     return;
   }
-  if (pages > kMaxPrintPages) {
-    host.append_status(QStringLiteral("打印失败：工作簿共%1页，超过了%2页的打印上限")
-                           .arg(pages)
-                           .arg(kMaxPrintPages));
+  if (const long long cap = print_page_cap(*workbook); pages > cap) {
+    host.append_status(
+        QStringLiteral("打印失败：工作簿共%1页，超过了%2页的打印上限").arg(pages).arg(cap));
     return;
   }
   if (!printers.default_printer()) {

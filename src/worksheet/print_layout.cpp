@@ -128,6 +128,14 @@ long long page_count(const sheet::Workbook& workbook) {
   return count;
 }
 
+long long print_page_cap(const sheet::Workbook& workbook) {
+  long long filled = 0;
+  for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
+    for (const auto& [ref, cell] : workbook.sheet(i).cells()) filled += !cell.value.empty();
+  }
+  return std::max(kMinPrintPageCap, filled);
+}
+
 bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter) {
   bool first_page = true;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {

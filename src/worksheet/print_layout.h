@@ -49,9 +49,12 @@ QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
 // Pages the workbook prints on; a sheet without a used range prints nothing.
 long long page_count(const sheet::Workbook& workbook);
 
-// More pages than this are refused: no worksheet of ours comes near it, and a stray cell far
-// out in a sheet would otherwise send millions of empty pages to the printer.
-inline constexpr long long kMaxPrintPages = 1000;
+// The most pages a workbook may print: one per cell with a value, or kMinPrintPageCap when that
+// is more. Every page of a workbook this program writes carries problems, so its own workbooks
+// print however long the mixed list was, while a stray cell far out in a sheet, which would
+// cut into millions of empty pages, is refused before a page is sent.
+inline constexpr long long kMinPrintPageCap = 1000;
+long long print_page_cap(const sheet::Workbook& workbook);
 
 // Prints every sheet in workbook order, each from a new page, with its own margins, centring and
 // scale. The device covers the whole sheet of paper. False when the device refused a new page.
