@@ -290,26 +290,14 @@ void FreeSettingWindow::chuti() {
   if (saved != worksheet::FreeSettingSave::Saved) cue(QStringLiteral("page_2.wav"), options);
 }
 
-// A page whose draw fails shows the setting error and is skipped; the next page is still
-// tried, since a zero divisor may simply not come up there. A page that spent the whole draw
-// budget ends the run: the same ranges would only spend it again on every page.
 std::vector<std::vector<problems::ProblemPair>> FreeSettingWindow::draw_pages(
     const problems::FreeSettingInput& in, const Options& options) {
   const problems::UniformInt uniform = [this](long long lo, long long hi) {
     return static_cast<long long>(random_.uniform(lo, hi));
   };
-
-  std::vector<std::vector<problems::ProblemPair>> pages;
-  for (int page = 0; page < options.pages; ++page) {
-    problems::FreeSettingSheet sheet = problems::draw_free_setting(in, uniform);
-    if (sheet.ok()) {
-      pages.push_back(std::move(sheet.problems));
-      continue;
-    }
-    setting_error();
-    if (sheet.out_of_attempts) break;
-  }
-  return pages;
+  problems::FreeSettingPages drawn = problems::draw_free_setting_pages(in, options.pages, uniform);
+  for (int i = 0; i < drawn.failed; ++i) setting_error();
+  return std::move(drawn.pages);
 }
 
 }  // namespace xingya::windows
