@@ -14,6 +14,7 @@
 
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
+#include "spreadsheet/xlsx_reader.h"
 #include "spreadsheet/xlsx_writer.h"
 
 namespace xingya::sheet {
@@ -166,6 +167,28 @@ TEST_F(XlsxTest, AStreamDroppedWithoutCommitLeavesNothing) {
   }
   EXPECT_THAT(files(), ElementsAre());
   EXPECT_EQ(open_descriptors(), descriptors);
+}
+
+// Printing goes through a long workbook one sheet at a time; each sheet reads as it does in the
+// whole workbook, its print area included.
+TEST_F(XlsxTest, SheetsReadOneAtATimeAreTheSheetsOfTheWholeWorkbook) {
+  sample().save(dir_ / "book");
+  const Workbook whole = Workbook::open(dir_ / "book");
+  XlsxSheetReader reader(dir_ / "book");
+  ASSERT_EQ(reader.sheet_count(), whole.sheet_count());
+  for (std::size_t i = 0; i < whole.sheet_count(); ++i) {
+    const Workbook one = reader.read_sheet(i);
+    ASSERT_EQ(one.sheet_count(), 1u);
+    const Sheet& got = one.sheet(0);
+    const Sheet& want = whole.sheet(i);
+    EXPECT_EQ(got.name(), want.name());
+    EXPECT_EQ(got.cells(), want.cells());
+    EXPECT_EQ(got.merges(), want.merges());
+    EXPECT_EQ(got.page_setup(), want.page_setup());
+    EXPECT_EQ(got.row_heights(), want.row_heights());
+  }
+  EXPECT_TRUE(reader.read_sheet(1).sheet(0).page_setup().print_area.has_value());
+  EXPECT_THROW(XlsxSheetReader(dir_ / "missing"), Error);
 }
 
 // A template's sheet copied once per page prints as the template does.

@@ -160,12 +160,14 @@ TEST_F(PrintTest, TheCapAdmitsTheLongestMixedSheetAndRefusesAFarCornerClaim) {
   sheet::Workbook mixed = new_workbook();
   write_mixed_page(mixed, 1, page, options);
   EXPECT_GT(page_count(mixed), kMinPrintPageCap);
-  EXPECT_LE(page_count(mixed), print_page_cap(mixed));
+  long long filled = 0;
+  for (std::size_t i = 0; i < mixed.sheet_count(); ++i) filled += filled_cells(mixed.sheet(i));
+  EXPECT_LE(page_count(mixed), print_page_cap(filled));
 
   sheet::Workbook claim;
   claim.sheet(0).set_value({0, 0}, "A1");
   claim.sheet(0).set_value({sheet::kMaxRows - 1, sheet::kMaxColumns - 1}, "XFD1048576");
-  EXPECT_EQ(print_page_cap(claim), kMinPrintPageCap);
+  EXPECT_EQ(print_page_cap(filled_cells(claim.sheet(0))), kMinPrintPageCap);
   EXPECT_GT(page_count(claim), 1'000'000);
 }
 
