@@ -279,6 +279,7 @@ MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Option
       if (!out.stopped) streamer.stream().commit(file);
     };
     out.saved = save_with_picture(streamer.first_question_sheet(), file_name, options, save);
+    if (out.stopped) out.saved = {};
   } catch (const sheet::Error& error) {
     out.saved.error = QStringLiteral("文件保存失败：") + QString::fromUtf8(error.what());
   }
