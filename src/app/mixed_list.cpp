@@ -9,7 +9,9 @@
 #include "app/app_writer_host.h"
 #include "app/main_window.h"
 #include "platform/paths.h"
+#include "problems/common/progress.h"
 #include "problems/common/registry.h"
+#include "windows/background_run.h"
 #include "worksheet/mixed_sheet.h"
 #include "worksheet/single_type_run.h"
 #include "worksheet/writer_host.h"
@@ -119,11 +121,17 @@ void super_chuti_start(App& app) {
     open_help_window(app);
     return;
   }
+  const Options options = app.options();
+  const std::vector<std::string> list = app.state().super_chuti_list;
+  const worksheet::ExchangeFiles files;
+  problems::Progress progress;
+  worksheet::MixedSave run;
+  windows::run_in_background(
+      &app.window(), QStringLiteral("超级出题"), options.pages, progress,
+      [&] { run = worksheet::save_mixed_workbook(list, options, app.random(), files, &progress); });
   AppWriterHost host(app);
-  if (!worksheet::run_mixed_sheets(app.state().super_chuti_list, app.options(), app.random(),
-                                   host)) {
-    return;  // the list and the count label stay for another try
-  }
+  // A stopped or failed run leaves the list and the count label for another try.
+  if (run.stopped || !worksheet::show_saved(run.saved, options, host)) return;
   empty_mixed_list(app);
 }
 

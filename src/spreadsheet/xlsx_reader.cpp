@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -251,12 +252,13 @@ struct ZipCloser {
 
 }  // namespace
 
-// Builds a Workbook from the parts of an .xlsx file.
+// Builds a Workbook from the parts of an .xlsx file: open() reads what every sheet shares (the
+// sheet list, shared strings, styles, print areas), then each sheet is read on its own.
 class XlsxLoader {
  public:
   explicit XlsxLoader(std::filesystem::path file) : file_(std::move(file)) {}
 
-  Workbook load() {
+  void open() {
     open_zip();
     std::string workbook_part = main_part();
     auto rels = relationships(workbook_part);
@@ -271,31 +273,61 @@ class XlsxLoader {
       if (type.ends_with("/styles")) read_styles(resolve(dir, target));
     }
 
-    Workbook wb;
-    wb.sheets_.clear();
-    // Sheets by their place in <sheets>, which defined names count by; null for a part that is
-    // no worksheet.
-    std::vector<Sheet*> by_position;
+    // Defined names count sheets by their place in <sheets>, parts that are no worksheet too.
+    std::size_t position = 0;
+    std::map<std::size_t, std::size_t> by_position;
     for_each_child(child(root, "sheets"), "sheet", [&](pugi::xml_node s) {
       std::string name = s.attribute("name").value();
       std::string_view id = relationship_id(s);
-      Sheet* added = nullptr;
       for (const auto& rel : rels) {
         if (rel.id == id && rel.type.ends_with("/worksheet")) {
-          add_sheet(wb, name, resolve(dir, rel.target));
-          added = wb.sheets_.back().get();
+          try {
+            check_sheet_name(name);
+          } catch (const Error&) {
+            corrupt();
+          }
+          for (const SheetPart& other : sheets_) {
+            if (same_sheet_name(other.name, name)) corrupt();
+          }
+          by_position[position] = sheets_.size();
+          sheets_.push_back({name, resolve(dir, rel.target), std::nullopt});
         }
       }
-      by_position.push_back(added);
+      ++position;
     });
-    if (wb.sheets_.empty()) corrupt();
+    if (sheets_.empty()) corrupt();
     read_print_areas(child(root, "definedNames"), by_position);
     auto active = int_attr(child(child(root, "bookViews"), "workbookView"), "activeTab");
-    if (active && *active >= 0 && *active < static_cast<long long>(wb.sheets_.size())) {
-      wb.active_ = static_cast<std::size_t>(*active);
+    if (active && *active >= 0 && *active < static_cast<long long>(sheets_.size())) {
+      active_ = static_cast<std::size_t>(*active);
     }
+  }
+
+  std::size_t sheet_count() const { return sheets_.size(); }
+
+  Workbook load() {
+    Workbook wb;
+    wb.sheets_.clear();
+    for (std::size_t i = 0; i < sheets_.size(); ++i) wb.sheets_.push_back(load_sheet(i));
+    wb.active_ = active_;
     return wb;
   }
+
+  // One sheet alone; the limits on cell text then apply to that sheet.
+  Workbook load_one(std::size_t index) {
+    cell_text_bytes_ = 0;
+    Workbook wb;
+    wb.sheets_.clear();
+    wb.sheets_.push_back(load_sheet(index));
+    return wb;
+  }
+
+ private:
+  struct SheetPart {
+    std::string name;
+    std::string part;
+    std::optional<Range> print_area;
+  };
 
  private:
   struct Relationship {
@@ -432,13 +464,13 @@ class XlsxLoader {
     });
   }
 
-  static void read_print_areas(pugi::xml_node names, const std::vector<Sheet*>& sheets) {
+  void read_print_areas(pugi::xml_node names, const std::map<std::size_t, std::size_t>& at) {
     for_each_child(names, "definedName", [&](pugi::xml_node n) {
       if (std::string_view(n.attribute("name").value()) != "_xlnm.Print_Area") return;
-      auto at = int_attr(n, "localSheetId");
-      if (!at || *at < 0 || *at >= static_cast<long long>(sheets.size())) return;
-      Sheet* sheet = sheets[static_cast<std::size_t>(*at)];
-      if (sheet) sheet->page_setup_.print_area = print_area_range(n.text().get());
+      auto position = int_attr(n, "localSheetId");
+      if (!position || *position < 0) return;
+      const auto sheet = at.find(static_cast<std::size_t>(*position));
+      if (sheet != at.end()) sheets_[sheet->second].print_area = print_area_range(n.text().get());
     });
   }
 
@@ -459,16 +491,11 @@ class XlsxLoader {
     setup.fit_height = fit_pages(page, "fitToHeight");
   }
 
-  void add_sheet(Workbook& wb, const std::string& name, const std::string& part) {
-    try {
-      check_sheet_name(name);
-    } catch (const Error&) {
-      corrupt();
-    }
-    if (wb.find_sheet(name)) corrupt();
-    auto sheet = std::unique_ptr<Sheet>(new Sheet(name));
+  std::unique_ptr<Sheet> load_sheet(std::size_t index) {
+    const SheetPart& part = sheets_.at(index);
+    auto sheet = std::unique_ptr<Sheet>(new Sheet(part.name));
     pugi::xml_document doc;
-    parse(part, doc);
+    parse(part.part, doc);
     pugi::xml_node root = doc.document_element();
     try {
       read_sheet(root, *sheet);
@@ -477,7 +504,8 @@ class XlsxLoader {
     } catch (const Error&) {
       corrupt();
     }
-    wb.sheets_.push_back(std::move(sheet));
+    sheet->page_setup_.print_area = part.print_area;
+    return sheet;
   }
 
   void read_sheet(pugi::xml_node root, Sheet& sheet) {
@@ -575,28 +603,64 @@ class XlsxLoader {
   std::unique_ptr<zip_t, ZipCloser> zip_;
   std::vector<std::string> shared_strings_;
   std::vector<CellStyle> styles_;
+  std::vector<SheetPart> sheets_;
+  std::size_t active_ = 0;
   std::uint64_t cell_text_bytes_ = 0;
 };
 
-Workbook read_xlsx(const std::filesystem::path& path) {
+namespace {
+
+// The file saved under `path` (".xlsx" added), or `path` itself when it names an .xlsx file.
+std::filesystem::path existing_workbook(const std::filesystem::path& path) {
   std::filesystem::path file = workbook_file(path);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    std::string ext = path.extension().string();
-    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (ext != ".xlsx" || !std::filesystem::is_regular_file(path, ec)) {
-      throw Error("找不到文件“" + file.string() + "”");
-    }
-    file = path;
+  if (std::filesystem::is_regular_file(file, ec)) return file;
+  std::string ext = path.extension().string();
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (ext != ".xlsx" || !std::filesystem::is_regular_file(path, ec)) {
+    throw Error("找不到文件“" + file.string() + "”");
   }
+  return path;
+}
+
+// Out of memory or a size no string can hold: still only a workbook that cannot be opened.
+template <class F>
+auto guarded(const std::filesystem::path& file, const F& read) {
   try {
-    return XlsxLoader(file).load();
+    return read();
   } catch (const Error&) {
     throw;
   } catch (const std::exception&) {
-    // Out of memory or a size no string can hold: still only a workbook that cannot be opened.
     throw Error("无法打开文件“" + file.string() + "”：工作簿过大或已损坏");
   }
+}
+
+}  // namespace
+
+Workbook read_xlsx(const std::filesystem::path& path) {
+  const std::filesystem::path file = existing_workbook(path);
+  return guarded(file, [&] {
+    XlsxLoader loader(file);
+    loader.open();
+    return loader.load();
+  });
+}
+
+XlsxSheetReader::XlsxSheetReader(const std::filesystem::path& path)
+    : file_(existing_workbook(path)) {
+  guarded(file_, [&] {
+    loader_ = std::make_unique<XlsxLoader>(file_);
+    loader_->open();
+    return 0;
+  });
+}
+
+XlsxSheetReader::~XlsxSheetReader() = default;
+
+std::size_t XlsxSheetReader::sheet_count() const { return loader_->sheet_count(); }
+
+Workbook XlsxSheetReader::read_sheet(std::size_t index) {
+  return guarded(file_, [&] { return loader_->load_one(index); });
 }
 
 }  // namespace xingya::sheet

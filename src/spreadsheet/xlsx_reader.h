@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 
 namespace xingya::sheet {
 
@@ -9,5 +11,26 @@ class Workbook;
 // Reads an .xlsx workbook: the path as given to save (".xlsx" is added), or the file itself.
 // Throws Error when the file is missing or is not a workbook.
 Workbook read_xlsx(const std::filesystem::path& path);
+
+class XlsxLoader;
+
+// Reads a workbook one sheet at a time, for work that goes through a long workbook sheet by sheet
+// (printing): only the sheet asked for is held, and the limits on a workbook's size apply to
+// each sheet. Opens as read_xlsx does; every failure throws Error.
+class XlsxSheetReader {
+ public:
+  explicit XlsxSheetReader(const std::filesystem::path& path);
+  ~XlsxSheetReader();
+  XlsxSheetReader(const XlsxSheetReader&) = delete;
+  XlsxSheetReader& operator=(const XlsxSheetReader&) = delete;
+
+  std::size_t sheet_count() const;
+  // The sheet at that place in workbook order, alone in a workbook of its own.
+  Workbook read_sheet(std::size_t index);
+
+ private:
+  std::filesystem::path file_;
+  std::unique_ptr<XlsxLoader> loader_;
+};
 
 }  // namespace xingya::sheet

@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
@@ -78,25 +81,26 @@ std::optional<pid_t> temp_owner(std::string_view name) {
 
 bool process_alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-// A fresh, empty file beside the target, removed again unless the save succeeds. Made with
-// O_EXCL so an existing file is never reused and the umask gives it normal permissions.
+// A fresh, empty file in the folder of the workbook to be, removed again unless the save
+// succeeds. Made with O_EXCL so an existing file is never reused and the umask gives it normal
+// permissions. `shown` names the save in error messages.
 class TempFile {
  public:
-  explicit TempFile(const std::filesystem::path& target) : target_(target) {
+  TempFile(const std::filesystem::path& folder, const std::filesystem::path& shown) {
     std::random_device seed;
     const std::string prefix = std::string(kTempPrefix) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::filesystem::path candidate = target;
-      candidate.replace_filename(prefix + std::to_string(seed()) + std::string(kTempSuffix));
+      const std::filesystem::path candidate =
+          folder / (prefix + std::to_string(seed()) + std::string(kTempSuffix));
       int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         ::close(fd);
         path_ = candidate;
         return;
       }
-      if (errno != EEXIST) save_failed(target, errno);
+      if (errno != EEXIST) save_failed(shown, errno);
     }
-    save_failed(target, "无法创建临时文件");
+    save_failed(shown, "无法创建临时文件");
   }
   ~TempFile() {
     if (!path_.empty()) ::unlink(path_.c_str());
@@ -106,23 +110,26 @@ class TempFile {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Flushes the written file to disk and moves it over the target.
-  void commit() {
+  // Flushes the written file to disk and moves it over the target, which lies in the same folder.
+  void commit(const std::filesystem::path& target) {
     int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
       const int error = errno;
       if (fd >= 0) ::close(fd);
-      save_failed(target_, error);
+      save_failed(target, error);
     }
     ::close(fd);
-    if (::rename(path_.c_str(), target_.c_str()) != 0) save_failed(target_, errno);
+    if (::rename(path_.c_str(), target.c_str()) != 0) save_failed(target, errno);
     path_.clear();
   }
 
  private:
-  std::filesystem::path target_;
   std::filesystem::path path_;
 };
+
+std::filesystem::path folder_of(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
 
 // Frees a workbook that was never closed (a failure half-way leaves nothing behind).
 struct WorkbookDeleter {
@@ -267,27 +274,53 @@ void write_page_setup(lxw_worksheet* ws, const PageSetup& setup,
   }
 }
 
-lxw_worksheet* write_sheet(lxw_workbook* wb, FormatCache& formats, const Sheet& sheet,
-                           const std::filesystem::path& file) {
-  lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().c_str());
-  if (!ws) save_failed(file, "工作表“" + sheet.name() + "”无法写入");
+lxw_worksheet* add_worksheet(lxw_workbook* wb, const std::string& name,
+                             const std::filesystem::path& file) {
+  lxw_worksheet* ws = workbook_add_worksheet(wb, name.c_str());
+  if (!ws) save_failed(file, "工作表“" + name + "”无法写入");
+  return ws;
+}
+
+// Row by row, each row's height before its cells: a constant-memory workbook writes a row out
+// as soon as the next one starts. Either kind of workbook stores the same.
+void fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& sheet,
+                    const std::filesystem::path& file) {
   write_page_setup(ws, sheet.page_setup(), file);
   worksheet_set_default_row(ws, sheet.default_row_height(), LXW_FALSE);
   write_columns(ws, sheet, file);
-  for (const auto& [row, height] : sheet.row_heights()) {
-    check(
-        worksheet_set_row(ws, static_cast<lxw_row_t>(row), written_height(sheet, height), nullptr),
-        file);
-  }
-  // Merges first: merging writes its own cells, which the real cells then replace.
+  // Without a format a merge writes no cell of its own, so it touches no row.
   for (const Range& m : sheet.merges()) {
     check(worksheet_merge_range(ws, m.first_row, m.first_col, m.last_row, m.last_col, "", nullptr),
           file);
   }
-  for (const auto& [ref, cell] : sheet.cells()) {
-    write_cell(ws, ref, cell, formats.get(cell.style), file);
+  const auto& heights = sheet.row_heights();
+  const auto& cells = sheet.cells();
+  auto height = heights.begin();
+  auto cell = cells.begin();
+  while (height != heights.end() || cell != cells.end()) {
+    const int row = height == heights.end() ? cell->first.row
+                    : cell == cells.end()   ? height->first
+                                            : std::min(height->first, cell->first.row);
+    if (height != heights.end() && height->first == row) {
+      check(worksheet_set_row(ws, static_cast<lxw_row_t>(row),
+                              written_height(sheet, height->second), nullptr),
+            file);
+      ++height;
+    }
+    for (; cell != cells.end() && cell->first.row == row; ++cell) {
+      write_cell(ws, cell->first, cell->second, formats.get(cell->second.style), file);
+    }
   }
-  return ws;
+}
+
+// workbook_close frees the workbook whatever it returns. A failing file operation inside it
+// leaves its cause in errno; the library's own text is the last resort.
+void close_workbook(WorkbookPtr& wb, const std::filesystem::path& file) {
+  errno = 0;
+  const lxw_error closed = workbook_close(wb.release());
+  if (closed != LXW_NO_ERROR) {
+    save_failed(file, known_reason(errno).value_or(lxw_strerror(closed)));
+  }
 }
 
 }  // namespace
@@ -302,24 +335,101 @@ void remove_stale_temporaries(const std::filesystem::path& folder) {
 }
 
 void write_xlsx(const Workbook& workbook, const std::filesystem::path& file) {
-  remove_stale_temporaries(file.parent_path().empty() ? "." : file.parent_path());
-  TempFile temp(file);
+  remove_stale_temporaries(folder_of(file));
+  TempFile temp(folder_of(file), file);
   lxw_workbook_options options{};
   WorkbookPtr wb(workbook_new_opt(temp.path().c_str(), &options));
   if (!wb) save_failed(file, "无法创建工作簿");
   FormatCache formats(wb.get());
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
-    lxw_worksheet* ws = write_sheet(wb.get(), formats, workbook.sheet(i), file);
+    const Sheet& sheet = workbook.sheet(i);
+    lxw_worksheet* ws = add_worksheet(wb.get(), sheet.name(), file);
+    fill_worksheet(ws, formats, sheet, file);
     if (i == workbook.active_index()) worksheet_activate(ws);
   }
-  // workbook_close frees the workbook whatever it returns. A failing file operation inside it
-  // leaves its cause in errno; the library's own text is the last resort.
-  errno = 0;
-  const lxw_error closed = workbook_close(wb.release());
-  if (closed != LXW_NO_ERROR) {
-    save_failed(file, known_reason(errno).value_or(lxw_strerror(closed)));
+  close_workbook(wb, file);
+  temp.commit(file);
+}
+
+struct XlsxStream::State {
+  explicit State(const std::filesystem::path& folder) : folder(folder), tmpdir(folder.string()) {}
+  // Freeing a workbook that was never closed leaves its sheets' row files open.
+  ~State() {
+    if (closed) return;
+    for (lxw_worksheet* ws : sheets) close_row_file(ws);
   }
-  temp.commit();
+  // The library's close copies the row file of a sheet with rows and closes it; the file of a
+  // sheet without any row stays open unless we close it first.
+  void close_empty_row_files() {
+    for (lxw_worksheet* ws : sheets) {
+      if (ws->dim_rowmin == LXW_ROW_MAX) close_row_file(ws);
+    }
+  }
+  static void close_row_file(lxw_worksheet* ws) {
+    if (ws->optimize_tmpfile) std::fclose(ws->optimize_tmpfile);
+    ws->optimize_tmpfile = nullptr;
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  std::filesystem::path folder;
+  std::string tmpdir;  // the library keeps the pointer
+  std::optional<TempFile> temp;
+  WorkbookPtr wb;
+  std::optional<FormatCache> formats;
+  std::vector<lxw_worksheet*> sheets;
+  std::map<std::string, lxw_worksheet*> unwritten;
+  bool closed = false;
+  bool assembled = false;  // closed, and the file is complete
+};
+
+XlsxStream::XlsxStream(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                       std::size_t active)
+    : state_(std::make_unique<State>(folder)) {
+  remove_stale_temporaries(folder);
+  state_->temp.emplace(folder, folder);
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  // The rows wait in files beside the workbook, not in a temporary folder that may live in
+  // memory.
+  options.tmpdir = state_->tmpdir.data();
+  state_->wb.reset(workbook_new_opt(state_->temp->path().c_str(), &options));
+  if (!state_->wb) save_failed(folder, "无法创建工作簿");
+  state_->formats.emplace(state_->wb.get());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    lxw_worksheet* ws = add_worksheet(state_->wb.get(), names[i], folder);
+    if (i == active) worksheet_activate(ws);
+    state_->sheets.push_back(ws);
+    state_->unwritten.emplace(names[i], ws);
+  }
+}
+
+XlsxStream::~XlsxStream() = default;
+
+void XlsxStream::write(const Sheet& sheet) {
+  const auto it = state_->unwritten.find(sheet.name());
+  if (state_->closed || it == state_->unwritten.end()) {
+    save_failed(state_->folder, "工作表“" + sheet.name() + "”无法写入");
+  }
+  fill_worksheet(it->second, *state_->formats, sheet, state_->folder);
+  state_->unwritten.erase(it);
+}
+
+void XlsxStream::close() {
+  if (state_->closed) {
+    if (!state_->assembled) save_failed(state_->folder, "工作簿未能写完");
+    return;
+  }
+  state_->close_empty_row_files();
+  // The library frees the workbook whatever its close returns.
+  state_->closed = true;
+  close_workbook(state_->wb, state_->folder);
+  state_->assembled = true;
+}
+
+void XlsxStream::commit(const std::filesystem::path& file) {
+  close();
+  state_->temp->commit(file);
 }
 
 }  // namespace xingya::sheet

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace xingya::sheet {
 
@@ -11,6 +15,33 @@ class Workbook;
 // Stale temporaries of earlier saves to the same folder (their process has ended: killed or
 // crashed mid-save) are removed first.
 void write_xlsx(const Workbook& workbook, const std::filesystem::path& file);
+
+class Sheet;
+
+// Writes a workbook whose sheets come one at a time, keeping about a row of each in memory: the
+// sheet names are fixed up front in workbook order, then each sheet is written once, in any
+// order, and the file appears only on commit. Texts are stored in their cells rather than in a
+// table of shared strings; the workbook reads back the same. Every failure throws Error; a
+// stream that is never committed leaves nothing in the folder.
+class XlsxStream {
+ public:
+  XlsxStream(const std::filesystem::path& folder, const std::vector<std::string>& names,
+             std::size_t active);
+  ~XlsxStream();
+  XlsxStream(const XlsxStream&) = delete;
+  XlsxStream& operator=(const XlsxStream&) = delete;
+
+  void write(const Sheet& sheet);
+  // Assembles the workbook in its temporary file: the long part of saving. Sheets not written
+  // stay empty.
+  void close();
+  // Closes when still open and moves the file to `file`, in the same folder.
+  void commit(const std::filesystem::path& file);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // Removes the temporaries that saves of ended processes left in the folder; a folder that
 // cannot be listed is left alone.

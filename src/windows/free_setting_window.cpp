@@ -14,7 +14,9 @@
 
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "problems/common/progress.h"
 #include "problems/common/random.h"
+#include "windows/background_run.h"
 #include "windows/fonts.h"
 #include "worksheet/free_setting_workbook.h"
 #include "worksheet/writer_host.h"
@@ -274,42 +276,29 @@ void FreeSettingWindow::chuti() {
     return;
   }
 
+  problems::FreeSettingPages drawn;
+  if (refusal) {
+    drawn.failed = 1;
+  } else {
+    problems::Progress progress;
+    const problems::UniformInt uniform = [this](long long lo, long long hi) {
+      return static_cast<long long>(random_.uniform(lo, hi));
+    };
+    run_in_background(this, QStringLiteral("自由出题"), options.pages, progress, [&] {
+      drawn = problems::draw_free_setting_pages(in, options.pages, uniform, &progress);
+    });
+    // A stopped press saves nothing and leaves the list as it was.
+    if (drawn.stopped) return;
+  }
   // Once the count is accepted the list goes, whether the settings then draw or not.
   if (hooks_.clear_mixed_list) hooks_.clear_mixed_list();
-  if (refusal) {
-    setting_error();
-    cue(QStringLiteral("page_2.wav"), options);
-    return;
-  }
-  const auto pages = draw_pages(in, options);
-  const auto saved = pages.empty()
-                         ? worksheet::FreeSettingSave::NotSaved
-                         : worksheet::write_free_setting_workbook(pages, title(), options, host_);
+  for (int i = 0; i < drawn.failed; ++i) setting_error();
+  const auto saved = drawn.pages.empty() ? worksheet::FreeSettingSave::NotSaved
+                                         : worksheet::write_free_setting_workbook(
+                                               drawn.pages, title(), options, host_);
   if (saved == worksheet::FreeSettingSave::Refused) setting_error();
   // A saved workbook has played the page cue; a run that saved nothing plays it all the same.
   if (saved != worksheet::FreeSettingSave::Saved) cue(QStringLiteral("page_2.wav"), options);
-}
-
-// A page whose draw fails shows the setting error and is skipped; the next page is still
-// tried, since a zero divisor may simply not come up there. A page that spent the whole draw
-// budget ends the run: the same ranges would only spend it again on every page.
-std::vector<std::vector<problems::ProblemPair>> FreeSettingWindow::draw_pages(
-    const problems::FreeSettingInput& in, const Options& options) {
-  const problems::UniformInt uniform = [this](long long lo, long long hi) {
-    return static_cast<long long>(random_.uniform(lo, hi));
-  };
-
-  std::vector<std::vector<problems::ProblemPair>> pages;
-  for (int page = 0; page < options.pages; ++page) {
-    problems::FreeSettingSheet sheet = problems::draw_free_setting(in, uniform);
-    if (sheet.ok()) {
-      pages.push_back(std::move(sheet.problems));
-      continue;
-    }
-    setting_error();
-    if (sheet.out_of_attempts) break;
-  }
-  return pages;
 }
 
 }  // namespace xingya::windows

@@ -87,8 +87,6 @@ class FreeSettingWindow : public QWidget {
   // Plays a cue unless 静音 is ticked.
   void cue(const QString& wav, const Options& options);
   void setting_error();
-  std::vector<std::vector<problems::ProblemPair>> draw_pages(const problems::FreeSettingInput& in,
-                                                             const Options& options);
 
   Hooks hooks_;
   worksheet::WriterHost& host_;

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "spreadsheet/error.h"
+#include "spreadsheet/xlsx_writer.h"
 #include "worksheet/output_files.h"
 #include "worksheet/preview.h"
 #include "worksheet/sheet_renderer.h"
@@ -37,42 +38,50 @@ bool select_first_page(sheet::Workbook& workbook, WriterHost& host) {
   }
 }
 
-bool save(const sheet::Workbook& workbook, const QString& path, WriterHost& host) {
-  try {
-    workbook.save(to_fs_path(path));
-    return true;
-  } catch (const std::exception& e) {
-    host.show_error(QStringLiteral("文件保存失败：") + QString::fromUtf8(e.what()));
-    return false;
-  }
-}
-
 }  // namespace
 
-bool finish_workbook(sheet::Workbook& workbook, const QString& file_name, const Options& options,
-                     WriterHost& host) {
-  if (!select_first_page(workbook, host)) return false;
+SavedWorkbook save_with_picture(const sheet::Sheet& selected, const QString& file_name,
+                                const Options& options, const SaveTo& save) {
+  SavedWorkbook out;
+  out.picture = preview_or_placeholder(selected, options.print_preview);
+  if (out.picture.isNull()) {
+    out.error = QStringLiteral("无法载入图片 ") + platform::asset(kPlaceholder);
+    return out;
+  }
+  out.path = output_path(file_name);
+  try {
+    save(sheet::workbook_file(to_fs_path(out.path)));
+  } catch (const std::exception& e) {
+    out.error = QStringLiteral("文件保存失败：") + QString::fromUtf8(e.what());
+  }
+  return out;
+}
 
-  const QImage picture = preview_or_placeholder(workbook.active_sheet(), options.print_preview);
-  if (picture.isNull()) {
-    host.show_error(QStringLiteral("无法载入图片 ") + platform::asset(kPlaceholder));
+bool show_saved(const SavedWorkbook& saved, const Options& options, WriterHost& host) {
+  if (!saved.ok()) {
+    host.show_error(saved.error);
     return false;
   }
-
   // The panes change only once the file exists, so a failed save leaves the window as it was.
-  const QString path = output_path(file_name);
-  if (!save(workbook, path, host)) return false;
-  host.show_picture(picture);
-  host.show_status(saved_status_line(path));
-  host.set_print_target(path);
+  host.show_picture(saved.picture);
+  host.show_status(saved_status_line(saved.path));
+  host.set_print_target(saved.path);
 
   if (options.show_excel) {
-    const QString file = path + QStringLiteral(".xlsx");
+    const QString file = saved.path + QStringLiteral(".xlsx");
     if (!host.desktop().open_file(file))
       host.append_status(QStringLiteral("未能用表格程序打开文件 ") + file);
   }
   if (!options.mute) host.play_cue(kPageCue);
   return true;
+}
+
+bool finish_workbook(sheet::Workbook& workbook, const QString& file_name, const Options& options,
+                     WriterHost& host) {
+  if (!select_first_page(workbook, host)) return false;
+  const SaveTo save = [&](const std::filesystem::path& file) { sheet::write_xlsx(workbook, file); };
+  return show_saved(save_with_picture(workbook.active_sheet(), file_name, options, save), options,
+                    host);
 }
 
 }  // namespace xingya::worksheet

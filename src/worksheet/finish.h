@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <filesystem>
+#include <functional>
 
 #include "problems/common/options.h"
 #include "spreadsheet/workbook.h"
@@ -17,5 +20,24 @@ namespace xingya::worksheet {
 // workbook was saved.
 bool finish_workbook(sheet::Workbook& workbook, const QString& file_name, const Options& options,
                      WriterHost& host);
+
+// The two halves of the finish after the sheet is selected, for writers that save on another
+// thread: the first makes the picture and saves, and touches no window; the second shows the
+// outcome on the window's thread.
+struct SavedWorkbook {
+  QString path;    // output_path(file_name), without extension
+  QImage picture;  // the preview or the placeholder
+  QString error;   // the "错误提示" text when a step failed; then nothing was saved
+
+  bool ok() const { return error.isEmpty(); }
+};
+using SaveTo = std::function<void(const std::filesystem::path& file)>;
+// Makes the picture of `selected`, then saves through `save`, given the .xlsx file to write; a
+// std::exception from it is the save's failure.
+SavedWorkbook save_with_picture(const sheet::Sheet& selected, const QString& file_name,
+                                const Options& options, const SaveTo& save);
+// The picture, status line and print target of a saved workbook, then 显示Excel and the page
+// cue; or its failure in an "错误提示" box. True when it was saved.
+bool show_saved(const SavedWorkbook& saved, const Options& options, WriterHost& host);
 
 }  // namespace xingya::worksheet

@@ -3,12 +3,15 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/paths.h"
 #include "problems/common/problem_pair.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/error.h"
 #include "spreadsheet/sheet.h"
+#include "spreadsheet/xlsx_writer.h"
 #include "worksheet/column_split.h"
 #include "worksheet/finish.h"
+#include "worksheet/output_files.h"
 #include "worksheet/sheet_format.h"
 #include "worksheet/standard_sheet.h"
 #include "worksheet/writer_host.h"
@@ -115,23 +118,6 @@ std::string check_mixed_run(const std::vector<std::string>& list, const Options&
   return {};
 }
 
-MixedPagesOutcome draw_mixed_pages(const std::vector<std::string>& list, const Options& options,
-                                   problems::Random& random, const ExchangeFiles& files) {
-  // Lines a failed run left behind belong to no sheet of this one.
-  if (!files.remove()) return {{}, kExchangeWriteError};
-  if (std::string error = check_mixed_run(list, options); !error.empty()) return {{}, error};
-  MixedPagesOutcome out;
-  for (int page = 0; page < options.pages; ++page) {
-    MixedPagesOutcome drawn = draw_page(list, options, random, files);
-    if (!drawn.ok()) {
-      files.remove();
-      return drawn;
-    }
-    out.pages.push_back(std::move(drawn.pages.front()));
-  }
-  return out;
-}
-
 sheet::Sheet& write_vertical_conversion_sheet(sheet::Workbook& workbook, int page,
                                               const std::string& title,
                                               const std::vector<std::string>& questions,
@@ -180,34 +166,129 @@ std::string mixed_file_name(const std::string& title, std::size_t count) {
   return title + "（" + std::to_string(count) + "题）";
 }
 
+MixedDrawn for_each_mixed_page(const std::vector<std::string>& list, const Options& options,
+                               problems::Random& random, const ExchangeFiles& files,
+                               problems::Progress* progress, const PageTaker& take) {
+  // Lines a failed run left behind belong to no sheet of this one.
+  if (!files.remove()) return {kExchangeWriteError};
+  if (std::string error = check_mixed_run(list, options); !error.empty()) return {error};
+  MixedDrawn out;
+  for (int page = 1; page <= options.pages; ++page) {
+    if (progress && progress->stop_requested()) {
+      out.stopped = true;
+      return out;
+    }
+    MixedPagesOutcome drawn = draw_page(list, options, random, files);
+    if (!drawn.ok()) {
+      files.remove();
+      return {drawn.error};
+    }
+    out.last_count = drawn.pages.front().questions.size();
+    take(page, drawn.pages.front());
+    if (progress) progress->sheet_done();
+  }
+  return out;
+}
+
 MixedWorkbook build_mixed_workbook(const std::vector<std::string>& list, const Options& options,
                                    problems::Random& random, const ExchangeFiles& files) {
   MixedWorkbook out{new_workbook(), {}, {}};
-  MixedPagesOutcome drawn = draw_mixed_pages(list, options, random, files);
-  if (!drawn.ok()) {
-    out.error = drawn.error;
-    return out;
-  }
   try {
-    for (std::size_t i = 0; i < drawn.pages.size(); ++i) {
-      write_mixed_page(out.workbook, static_cast<int>(i) + 1, drawn.pages[i], options);
-    }
+    const MixedDrawn drawn = for_each_mixed_page(
+        list, options, random, files, nullptr, [&](int page, const MixedPage& lines) {
+          write_mixed_page(out.workbook, page, lines, options);
+        });
+    if (!drawn.ok()) return {new_workbook(), {}, drawn.error};
+    out.file_name = mixed_file_name(options.mixed_title, drawn.last_count);
   } catch (const sheet::Error& error) {
     return {new_workbook(), {}, error.what()};
   }
-  const std::size_t n = drawn.pages.empty() ? 0 : drawn.pages.back().questions.size();
-  out.file_name = mixed_file_name(options.mixed_title, n);
+  return out;
+}
+
+namespace {
+
+// The sheets of a mixed workbook in their final order: pages last-first, each answer sheet
+// before its question sheet, as adding every sheet before the active one leaves them.
+std::vector<std::string> mixed_sheet_names(const Options& options) {
+  std::vector<std::string> names;
+  for (int page = options.pages; page >= 1; --page) {
+    if (options.answers) names.push_back(answer_sheet_name(page));
+    names.push_back(question_sheet_name(page));
+  }
+  return names;
+}
+
+// Writes each page into a workbook of its own and hands its sheets to the stream, so memory
+// holds one page, never the whole workbook. Page 1 is kept: the finish shows its question sheet.
+class PageStreamer {
+ public:
+  explicit PageStreamer(const Options& options) : options_(options) {}
+
+  void take(int page, const MixedPage& lines) {
+    sheet::Workbook workbook = new_workbook();
+    write_mixed_page(workbook, page, lines, options_);
+    if (!stream_) {
+      const std::vector<std::string> names = mixed_sheet_names(options_);
+      stream_.emplace(to_fs_path(platform::output_dir()), names, names.size() - 1);
+    }
+    if (options_.answers) stream_->write(workbook.sheet(answer_sheet_name(page)));
+    stream_->write(workbook.sheet(question_sheet_name(page)));
+    if (page == 1) {
+      workbook.delete_sheet("sheet1");
+      first_page_ = std::move(workbook);
+    }
+  }
+
+  const sheet::Sheet& first_question_sheet() const {
+    return first_page_->sheet(question_sheet_name(1));
+  }
+  sheet::XlsxStream& stream() { return *stream_; }
+
+ private:
+  const Options& options_;
+  std::optional<sheet::XlsxStream> stream_;
+  std::optional<sheet::Workbook> first_page_;
+};
+
+}  // namespace
+
+MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Options& options,
+                              problems::Random& random, const ExchangeFiles& files,
+                              problems::Progress* progress) {
+  MixedSave out;
+  PageStreamer streamer(options);
+  try {
+    const MixedDrawn drawn =
+        for_each_mixed_page(list, options, random, files, progress,
+                            [&](int page, const MixedPage& lines) { streamer.take(page, lines); });
+    if (drawn.stopped) {
+      out.stopped = true;
+      return out;
+    }
+    if (!drawn.ok()) {
+      out.saved.error = QString::fromStdString(drawn.error);
+      return out;
+    }
+    const QString file_name =
+        QString::fromStdString(mixed_file_name(options.mixed_title, drawn.last_count));
+    // Saving assembles the file: a stop asked meanwhile still keeps it out of the folder.
+    const SaveTo save = [&](const std::filesystem::path& file) {
+      streamer.stream().close();
+      out.stopped = progress && progress->stop_requested();
+      if (!out.stopped) streamer.stream().commit(file);
+    };
+    out.saved = save_with_picture(streamer.first_question_sheet(), file_name, options, save);
+    if (out.stopped) out.saved = {};
+  } catch (const sheet::Error& error) {
+    out.saved.error = QStringLiteral("文件保存失败：") + QString::fromUtf8(error.what());
+  }
   return out;
 }
 
 bool run_mixed_sheets(const std::vector<std::string>& list, const Options& options,
                       problems::Random& random, WriterHost& host, const ExchangeFiles& files) {
-  MixedWorkbook built = build_mixed_workbook(list, options, random, files);
-  if (!built.ok()) {
-    host.show_error(QString::fromStdString(built.error));
-    return false;
-  }
-  return finish_workbook(built.workbook, QString::fromStdString(built.file_name), options, host);
+  return show_saved(save_mixed_workbook(list, options, random, files).saved, options, host);
 }
 
 }  // namespace xingya::worksheet

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "problems/common/options.h"
+#include "problems/common/progress.h"
 #include "problems/common/random.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/exchange_files.h"
+#include "worksheet/finish.h"
 
 namespace xingya::worksheet {
 
@@ -42,12 +45,22 @@ void shuffle_together(MixedPage& page, problems::Random& random);
 // measures the sheet needs are numbers; else the message to show.
 std::string check_mixed_run(const std::vector<std::string>& list, const Options& options);
 
-// Every sheet of a run (Options::pages), drawn before anything is written: leftover exchange
-// files are removed first, then per sheet every entry runs in list order, both files are read
-// back and deleted, and 打乱 shuffles. On a refusal no exchange file stays behind.
-MixedPagesOutcome draw_mixed_pages(const std::vector<std::string>& list, const Options& options,
-                                   problems::Random& random,
-                                   const ExchangeFiles& files = ExchangeFiles());
+// A run's sheets drawn one after the other (Options::pages): leftover exchange files are
+// removed and every entry is checked first, then per sheet every entry runs in list order, both
+// files are read back and deleted, 打乱 shuffles, and `take` gets the page before the next one
+// is drawn. Between sheets the progress counts and may stop the run. On a refusal no exchange
+// file stays behind.
+struct MixedDrawn {
+  std::string error;  // the refusal
+  bool stopped = false;
+  std::size_t last_count = 0;  // problems of the last sheet
+
+  bool ok() const { return error.empty() && !stopped; }
+};
+using PageTaker = std::function<void(int page, const MixedPage& lines)>;
+MixedDrawn for_each_mixed_page(const std::vector<std::string>& list, const Options& options,
+                               problems::Random& random, const ExchangeFiles& files,
+                               problems::Progress* progress, const PageTaker& take);
 
 // The vertical-conversion sheet of a page and its answer sheet: five columns of tall,
 // top-aligned cells from A3, the title in C1 and, on the question sheet, the header row in
@@ -79,14 +92,26 @@ struct MixedWorkbook {
   bool ok() const { return error.empty(); }
 };
 
-// Checks, draws every sheet, then writes them all into a new workbook.
+// Checks, then draws and writes every sheet into one workbook in memory.
 MixedWorkbook build_mixed_workbook(const std::vector<std::string>& list, const Options& options,
                                    problems::Random& random,
                                    const ExchangeFiles& files = ExchangeFiles());
 
-// The assembler's run: builds the workbook and finishes it (preview, status line, print target,
-// save, cue). True when it was saved; a refusal is shown through the host's "错误提示" box and
-// leaves no file.
+// The assembler's run up to the save, on any thread: each sheet goes to the file as soon as it
+// is drawn, so memory holds one page rather than the workbook, and the workbook is the one
+// build_mixed_workbook makes. Page 1's question sheet gives the preview. A stop leaves no file,
+// as does a refusal (its text in saved.error, shown as the run's "错误提示").
+struct MixedSave {
+  SavedWorkbook saved;
+  bool stopped = false;
+};
+MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Options& options,
+                              problems::Random& random,
+                              const ExchangeFiles& files = ExchangeFiles(),
+                              problems::Progress* progress = nullptr);
+
+// The assembler's run on the window's thread: save_mixed_workbook, then the outcome shown. True
+// when it was saved.
 bool run_mixed_sheets(const std::vector<std::string>& list, const Options& options,
                       problems::Random& random, WriterHost& host,
                       const ExchangeFiles& files = ExchangeFiles());

@@ -112,39 +112,53 @@ QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
   return origin;
 }
 
+long long page_count(const sheet::Sheet& sheet) {
+  const auto print = sheet_layout(sheet);
+  if (!print) return 0;
+  // Counted, not listed: a sheet with cells far apart cuts into millions of pages.
+  long long columns = 0, rows = 0;
+  cut_pages(
+      print->geometry, sheet_room(sheet, *print), [&](Span) { ++columns; }, [&](Span) { ++rows; });
+  return columns * rows;
+}
+
 long long page_count(const sheet::Workbook& workbook) {
   long long count = 0;
-  for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
-    const sheet::Sheet& sheet = workbook.sheet(i);
-    const auto print = sheet_layout(sheet);
-    if (!print) continue;
-    // Counted, not listed: a sheet with cells far apart cuts into millions of pages.
-    long long columns = 0, rows = 0;
-    cut_pages(
-        print->geometry, sheet_room(sheet, *print), [&](Span) { ++columns; },
-        [&](Span) { ++rows; });
-    count += columns * rows;
-  }
+  for (std::size_t i = 0; i < workbook.sheet_count(); ++i) count += page_count(workbook.sheet(i));
   return count;
+}
+
+long long filled_cells(const sheet::Sheet& sheet) {
+  return std::count_if(sheet.cells().begin(), sheet.cells().end(),
+                       [](const auto& cell) { return !cell.second.value.empty(); });
+}
+
+long long print_page_cap(long long filled_cells) {
+  return std::max(kMinPrintPageCap, filled_cells);
+}
+
+bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter& painter,
+                 bool& first_page) {
+  const auto print = sheet_print(sheet);
+  if (!print) return true;
+  for (const sheet::Range& part : print->pages) {
+    if (!first_page && !device.newPage()) return false;
+    first_page = false;
+    // The renderer works in points of the sheet; a fitted sheet is drawn scaled about the
+    // paper's corner, so its origin is given in the scaled points.
+    const QPointF origin = page_origin(sheet.page_setup(), *print, part);
+    painter.save();
+    painter.scale(print->scale, print->scale);
+    paint_part(painter, sheet, print->geometry, part, origin / print->scale);
+    painter.restore();
+  }
+  return true;
 }
 
 bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter) {
   bool first_page = true;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
-    const sheet::Sheet& sheet = workbook.sheet(i);
-    const auto print = sheet_print(sheet);
-    if (!print) continue;
-    for (const sheet::Range& part : print->pages) {
-      if (!first_page && !device.newPage()) return false;
-      first_page = false;
-      // The renderer works in points of the sheet; a fitted sheet is drawn scaled about the
-      // paper's corner, so its origin is given in the scaled points.
-      const QPointF origin = page_origin(sheet.page_setup(), *print, part);
-      painter.save();
-      painter.scale(print->scale, print->scale);
-      paint_part(painter, sheet, print->geometry, part, origin / print->scale);
-      painter.restore();
-    }
+    if (!paint_sheet(workbook.sheet(i), device, painter, first_page)) return false;
   }
   return true;
 }

@@ -46,15 +46,26 @@ std::optional<SheetPrint> sheet_print(const sheet::Sheet& sheet);
 QPointF page_origin(const sheet::PageSetup& setup, const SheetPrint& print,
                     const sheet::Range& page);
 
-// Pages the workbook prints on; a sheet without a used range prints nothing.
+// Pages a sheet, or a workbook, prints on; a sheet without a used range prints nothing.
+long long page_count(const sheet::Sheet& sheet);
 long long page_count(const sheet::Workbook& workbook);
 
-// More pages than this are refused: no worksheet of ours comes near it, and a stray cell far
-// out in a sheet would otherwise send millions of empty pages to the printer.
-inline constexpr long long kMaxPrintPages = 1000;
+// The cells of a sheet that hold a value.
+long long filled_cells(const sheet::Sheet& sheet);
 
-// Prints every sheet in workbook order, each from a new page, with its own margins, centring and
-// scale. The device covers the whole sheet of paper. False when the device refused a new page.
+// The most pages a workbook may print: one per cell with a value, or kMinPrintPageCap when that
+// is more. Every page of a workbook this program writes carries problems, so its own workbooks
+// print however long the mixed list was, while a stray cell far out in a sheet, which would
+// cut into millions of empty pages, is refused before a page is sent.
+inline constexpr long long kMinPrintPageCap = 1000;
+long long print_page_cap(long long filled_cells);
+
+// Prints a sheet with its own margins, centring and scale, from a new page unless `first_page`
+// (which it then clears). The device covers the whole sheet of paper. False when the device
+// refused a new page.
+bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter& painter,
+                 bool& first_page);
+// Every sheet in workbook order.
 bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter);
 
 }  // namespace xingya::worksheet

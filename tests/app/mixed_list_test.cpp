@@ -1,11 +1,14 @@
 #include "app/mixed_list.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTimer>
 #include <regex>
 
 #include "app_harness.h"
+#include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/output_files.h"
 
@@ -162,6 +165,49 @@ TEST_F(MixedListTest, TheAssemblerSavesTheMixedWorkbookAndEmptiesTheList) {
   EXPECT_EQ(h->sound->played, QStringList{"page_2.wav"});
   EXPECT_FALSE(QFile::exists(output_file(QStringLiteral("超级出题.txt"))));
   EXPECT_FALSE(QFile::exists(output_file(QStringLiteral("超级出题_答案.txt"))));
+}
+
+// A run long enough to show its progress window, stopped there: nothing is saved and the list,
+// the panes, the print target and the output folder stay as they were.
+TEST_F(MixedListTest, StoppingALongRunLeavesEverythingAsItWas) {
+  h->click("super_tishu_100");
+  h->click("pages_100");
+  for (const problems::TypeEntry& entry : problems::registry().entries()) {
+    if (list().size() == 40) break;
+    if (entry.variants != problems::VariantForms::None && entry.ranges.empty()) {
+      append_type(app(), entry.id);
+    }
+  }
+  ASSERT_EQ(list().size(), 40u);
+  const std::vector<std::string> listed = list();
+  const QString count = window().count_label_text();
+  const QString log = window().output_text();
+  const QString status = window().status_text();
+  const QStringList folder = QDir(output_).entryList(QDir::Files | QDir::Hidden);
+  h->sound->played.clear();
+
+  bool stopped = false;
+  QTimer stopper;
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "run_progress" || !w->isVisible()) continue;
+      w->findChild<QAbstractButton*>("stop")->click();
+      stopped = true;
+      stopper.stop();
+    }
+  });
+  stopper.start(50);
+  h->click("b_super_chuti_start");
+
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(list(), listed);
+  EXPECT_EQ(window().count_label_text(), count);
+  EXPECT_EQ(window().output_text(), log);
+  EXPECT_EQ(window().status_text(), status);
+  EXPECT_TRUE(app().print_target().isEmpty());
+  EXPECT_EQ(QDir(output_).entryList(QDir::Files | QDir::Hidden), folder);
+  EXPECT_TRUE(h->sound->played.isEmpty());
+  EXPECT_TRUE(h->messages->shown.empty());
 }
 
 TEST_F(MixedListTest, ARangeTypedAfterListingApplies) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -259,6 +260,52 @@ TEST(FreeSetting, RareResultsEndTheSheetAfterABoundedNumberOfAttempts) {
   EXPECT_TRUE(sheet.out_of_attempts);
   EXPECT_EQ(sheet.error->message, kSettingErrorMessage);
   EXPECT_EQ(draws, 2 * kFreeSettingMaxAttempts);
+}
+
+}  // namespace
+}  // namespace xingya::problems
+
+namespace xingya::problems {
+namespace {
+
+// a + b with a hit (a = 1) on every tenth draw of a: ten hits cost a hundred attempts.
+struct EveryTenthHits {
+  FreeSettingInput input = make_input({{"1", "2"}, {"1", "1"}}, {"+"}, "10", "0", "2");
+  long long a_draws = 0;
+  std::function<void()> on_draw;
+
+  UniformInt uniform() {
+    return [this](long long lo, long long hi) {
+      if (lo == hi) return lo;
+      if (on_draw) on_draw();
+      return ++a_draws % 10 == 0 ? 1LL : 2LL;
+    };
+  }
+};
+
+// Every sheet would fit its own attempts; the press runs out after ten of them and ends there,
+// with one failed sheet to report.
+TEST(FreeSetting, OnePressSharesOneBudgetOfAttempts) {
+  EveryTenthHits hits;
+  const FreeSettingPages run = draw_free_setting_pages(hits.input, 100, hits.uniform(), nullptr,
+                                                       /*press_attempts=*/1000,
+                                                       /*sheet_attempts=*/150);
+  EXPECT_EQ(run.pages.size(), 10u);
+  EXPECT_EQ(run.failed, 1);
+  EXPECT_EQ(hits.a_draws, 1000);
+  EXPECT_FALSE(run.stopped);
+}
+
+TEST(FreeSetting, AStopRequestEndsThePressBetweenSheets) {
+  EveryTenthHits hits;
+  Progress progress;
+  hits.on_draw = [&] {
+    if (progress.done() == 3) progress.request_stop();
+  };
+  const FreeSettingPages run = draw_free_setting_pages(hits.input, 100, hits.uniform(), &progress);
+  EXPECT_TRUE(run.stopped);
+  EXPECT_EQ(run.pages.size(), 4u) << "the sheet being drawn is finished";
+  EXPECT_EQ(progress.done(), 4);
 }
 
 }  // namespace

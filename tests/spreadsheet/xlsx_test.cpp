@@ -14,6 +14,8 @@
 
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
+#include "spreadsheet/xlsx_reader.h"
+#include "spreadsheet/xlsx_writer.h"
 
 namespace xingya::sheet {
 namespace {
@@ -119,6 +121,75 @@ TEST_F(XlsxTest, RoundTripKeepsWhatTheRendererAndWritersUse) {
   EXPECT_EQ(p1.cell({2, 0})->style.borders.left, BorderStyle::Hair);
   ASSERT_NE(p1.cell({4, 4}), nullptr);
   EXPECT_EQ(p1.cell({4, 4})->style.borders.left, BorderStyle::Thin);
+}
+
+// Sheets given to a stream one at a time, in any order, read back as the workbook saved whole.
+TEST_F(XlsxTest, AStreamedWorkbookReadsBackAsTheSavedOne) {
+  const Workbook wb = sample();
+  wb.save(dir_ / "whole");
+  {
+    XlsxStream stream(dir_, wb.sheet_names(), wb.active_index());
+    stream.write(wb.sheet(1));
+    stream.write(wb.sheet(0));
+    EXPECT_THROW(stream.write(wb.sheet(0)), Error) << "each sheet once";
+    stream.commit(workbook_file(dir_ / "streamed"));
+  }
+  EXPECT_THAT(files(), ElementsAre("streamed.xlsx", "whole.xlsx"));
+  const Workbook whole = Workbook::open(dir_ / "whole");
+  const Workbook streamed = Workbook::open(dir_ / "streamed");
+  ASSERT_EQ(streamed.sheet_names(), whole.sheet_names());
+  EXPECT_EQ(streamed.active_index(), whole.active_index());
+  for (std::size_t i = 0; i < whole.sheet_count(); ++i) {
+    const Sheet& want = whole.sheet(i);
+    const Sheet& got = streamed.sheet(i);
+    EXPECT_EQ(got.cells(), want.cells()) << want.name();
+    EXPECT_EQ(got.merges(), want.merges());
+    EXPECT_EQ(got.page_setup(), want.page_setup());
+    EXPECT_EQ(got.row_heights(), want.row_heights());
+    EXPECT_EQ(got.column_widths(), want.column_widths());
+  }
+}
+
+std::size_t open_descriptors() {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// A run that stops drops its stream, before or after the file was assembled: nothing stays in
+// the folder and no file stays open.
+TEST_F(XlsxTest, AStreamDroppedWithoutCommitLeavesNothing) {
+  const Workbook wb = sample();
+  const std::size_t descriptors = open_descriptors();
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed);
+    XlsxStream stream(dir_, wb.sheet_names(), wb.active_index());
+    stream.write(wb.sheet(0));
+    if (closed) stream.close();
+  }
+  EXPECT_THAT(files(), ElementsAre());
+  EXPECT_EQ(open_descriptors(), descriptors);
+}
+
+// Printing goes through a long workbook one sheet at a time; each sheet reads as it does in the
+// whole workbook, its print area included.
+TEST_F(XlsxTest, SheetsReadOneAtATimeAreTheSheetsOfTheWholeWorkbook) {
+  sample().save(dir_ / "book");
+  const Workbook whole = Workbook::open(dir_ / "book");
+  XlsxSheetReader reader(dir_ / "book");
+  ASSERT_EQ(reader.sheet_count(), whole.sheet_count());
+  for (std::size_t i = 0; i < whole.sheet_count(); ++i) {
+    const Workbook one = reader.read_sheet(i);
+    ASSERT_EQ(one.sheet_count(), 1u);
+    const Sheet& got = one.sheet(0);
+    const Sheet& want = whole.sheet(i);
+    EXPECT_EQ(got.name(), want.name());
+    EXPECT_EQ(got.cells(), want.cells());
+    EXPECT_EQ(got.merges(), want.merges());
+    EXPECT_EQ(got.page_setup(), want.page_setup());
+    EXPECT_EQ(got.row_heights(), want.row_heights());
+  }
+  EXPECT_TRUE(reader.read_sheet(1).sheet(0).page_setup().print_area.has_value());
+  EXPECT_THROW(XlsxSheetReader(dir_ / "missing"), Error);
 }
 
 // A template's sheet copied once per page prints as the template does.

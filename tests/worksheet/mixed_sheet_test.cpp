@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <regex>
+#include <thread>
 
 #include "problems/common/range_value.h"
 #include "support/test_env.h"
@@ -346,6 +348,98 @@ TEST_F(MixedSheetTest, ARefusedRunShowsTheErrorAndWritesNothing) {
   EXPECT_TRUE(host.print_target.isEmpty());
   EXPECT_TRUE(host.status.isEmpty());
   EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+void expect_same_workbook(const sheet::Workbook& want, const sheet::Workbook& got) {
+  ASSERT_EQ(want.sheet_names(), got.sheet_names());
+  EXPECT_EQ(want.active_index(), got.active_index());
+  for (std::size_t i = 0; i < want.sheet_count(); ++i) {
+    const sheet::Sheet& w = want.sheet(i);
+    const sheet::Sheet& g = got.sheet(i);
+    SCOPED_TRACE(w.name());
+    EXPECT_TRUE(w.cells() == g.cells());
+    EXPECT_EQ(w.column_widths(), g.column_widths());
+    EXPECT_EQ(w.row_heights(), g.row_heights());
+    EXPECT_EQ(w.merges(), g.merges());
+    EXPECT_TRUE(w.page_setup() == g.page_setup());
+    EXPECT_EQ(w.default_column_width(), g.default_column_width());
+    EXPECT_EQ(w.default_row_height(), g.default_row_height());
+  }
+}
+
+// The run writes each sheet to the file as it is drawn; the file must read back as the workbook
+// the whole run would have built in memory and saved, from the same seed.
+TEST_F(MixedSheetTest, TheStreamedWorkbookReadsBackAsTheOneBuiltInMemory) {
+  struct Case {
+    const char* what;
+    Lines list;
+    std::function<void(Options&)> change;
+  };
+  const Case cases[] = {
+      {"four columns, answers, two pages",
+       {"super_in10_jia_4", "super_in10_jia_3", "super_in10_jia_1"},
+       [](Options& o) {
+         o.answers = true;
+         o.pages = 2;
+         o.font_size = "字号：中号";
+       }},
+      {"竖式转换, answers, 打乱, three pages",
+       {"super_in10_jia_4", "super_in10_lianjia_4"},
+       [](Options& o) {
+         o.shushi = true;
+         o.answers = true;
+         o.daluan = true;
+         o.pages = 3;
+         o.font_size = "字号：大号";
+       }},
+      {"no answers, no borders, thirty a type",
+       {"super_in10_lianjia_4"},
+       [](Options& o) {
+         o.borders = false;
+         o.per_type_count = 30;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Options o = options;
+    o.print_preview = true;  // keeps the placeholder picture out of this test
+    c.change(o);
+    problems::Random in_memory(7);
+    MixedWorkbook built = build_mixed_workbook(c.list, o, in_memory, files);
+    ASSERT_TRUE(built.ok()) << built.error;
+    built.workbook.delete_sheet("sheet1");
+    built.workbook.select_sheet(built.workbook.last_sheet().name());
+    built.workbook.save(to_fs_path(out.file("in_memory")));
+
+    problems::Random streamed(7);
+    const MixedSave saved = save_mixed_workbook(c.list, o, streamed, files);
+    ASSERT_TRUE(saved.saved.ok()) << saved.saved.error.toStdString();
+    EXPECT_EQ(saved.saved.path, output_path(QString::fromStdString(built.file_name)));
+    expect_same_workbook(sheet::Workbook::open(to_fs_path(out.file("in_memory"))),
+                         sheet::Workbook::open(to_fs_path(saved.saved.path)));
+    EXPECT_TRUE(files_gone());
+  }
+}
+
+// A stop asked while the run draws leaves the output folder as it was: no workbook, no
+// temporary, no exchange file.
+TEST_F(MixedSheetTest, AStoppedRunLeavesNothingBehind) {
+  options.pages = 100;
+  options.per_type_count = 100;
+  options.answers = true;
+  problems::Progress progress;
+  std::thread watcher([&] {
+    while (progress.done() < 2) std::this_thread::yield();
+    progress.request_stop();
+  });
+  const MixedSave saved = save_mixed_workbook({"super_in10_jia_4", "super_in10_jian_4"}, options,
+                                              random, files, &progress);
+  watcher.join();
+  EXPECT_TRUE(saved.stopped);
+  EXPECT_LT(progress.done(), options.pages);
+  EXPECT_TRUE(saved.saved.path.isEmpty());
+  EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+      << QDir(out.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 }  // namespace

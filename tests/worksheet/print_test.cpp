@@ -15,6 +15,7 @@
 #include "support/test_env.h"
 #include "worksheet/fake_host.h"
 #include "worksheet/finish.h"
+#include "worksheet/mixed_sheet.h"
 #include "worksheet/output_files.h"
 #include "worksheet/print_layout.h"
 #include "worksheet/test_pages.h"
@@ -143,6 +144,31 @@ TEST_F(PrintTest, PrintsTheUsedBlockOnlyAndRefusesAnEndlessJob) {
       << host_.status.last().toStdString();
   EXPECT_TRUE(host_.status.last().contains(QStringLiteral("1000页")))
       << host_.status.last().toStdString();
+}
+
+// The longest mixed sheet lists every mixed-sheet variant (566) at 100 problems; on the tall
+// rows of 竖式转换 one page of it alone cuts into more than a thousand printed pages.
+TEST_F(PrintTest, TheCapAdmitsTheLongestMixedSheetAndRefusesAFarCornerClaim) {
+  Options options;
+  options.shushi = true;
+  options.answers = true;
+  MixedPage page;
+  for (int i = 0; i < 566 * 100; ++i) {
+    page.questions.push_back(std::to_string(i % 90 + 10) + "+" + std::to_string(i % 9 + 1) + "=");
+    page.answers.push_back(page.questions.back() + std::to_string(i % 90 + 10 + i % 9 + 1));
+  }
+  sheet::Workbook mixed = new_workbook();
+  write_mixed_page(mixed, 1, page, options);
+  EXPECT_GT(page_count(mixed), kMinPrintPageCap);
+  long long filled = 0;
+  for (std::size_t i = 0; i < mixed.sheet_count(); ++i) filled += filled_cells(mixed.sheet(i));
+  EXPECT_LE(page_count(mixed), print_page_cap(filled));
+
+  sheet::Workbook claim;
+  claim.sheet(0).set_value({0, 0}, "A1");
+  claim.sheet(0).set_value({sheet::kMaxRows - 1, sheet::kMaxColumns - 1}, "XFD1048576");
+  EXPECT_EQ(print_page_cap(filled_cells(claim.sheet(0))), kMinPrintPageCap);
+  EXPECT_GT(page_count(claim), 1'000'000);
 }
 
 TEST_F(PrintTest, FailuresAreReportedInPlaceOfThePrintingLine) {

@@ -1,5 +1,6 @@
 #include "problems/practice/free_setting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -177,8 +178,9 @@ FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformI
 
   FreeSettingSheet sheet;
   std::array<std::int64_t, 5> values{};
-  for (long long attempts = 0; static_cast<int>(sheet.problems.size()) < plan->count; ++attempts) {
-    if (attempts >= max_attempts) return {{}, setting_error(), /*out_of_attempts=*/true};
+  while (static_cast<int>(sheet.problems.size()) < plan->count) {
+    if (sheet.attempts >= max_attempts) return {{}, setting_error(), true, sheet.attempts};
+    ++sheet.attempts;
     // Every filled operand is drawn, used or not, so a seed draws the same whatever k is.
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (plan->operands[i]) values[i] = uniform(plan->operands[i]->low, plan->operands[i]->high);
@@ -189,11 +191,34 @@ FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformI
         (result && !in_result_range(result.value(), *plan))) {
       continue;
     }
-    if (!result) return {{}, setting_error()};
+    if (!result) return {{}, setting_error(), false, sheet.attempts};
     const std::string shown = display_form(text);
     sheet.problems.push_back({shown, shown + answer_number_text(result.value())});
   }
   return sheet;
+}
+
+FreeSettingPages draw_free_setting_pages(const FreeSettingInput& input, int sheets,
+                                         const UniformInt& uniform, Progress* progress,
+                                         long long press_attempts, long long sheet_attempts) {
+  FreeSettingPages out;
+  long long left = press_attempts;
+  for (int page = 0; page < sheets; ++page) {
+    if (progress && progress->stop_requested()) {
+      out.stopped = true;
+      break;
+    }
+    FreeSettingSheet sheet = draw_free_setting(input, uniform, std::min(sheet_attempts, left));
+    left -= sheet.attempts;
+    if (progress) progress->sheet_done();
+    if (sheet.ok()) {
+      out.pages.push_back(std::move(sheet.problems));
+      continue;
+    }
+    ++out.failed;
+    if (sheet.out_of_attempts) break;
+  }
+  return out;
 }
 
 }  // namespace xingya::problems

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "problems/common/problem_pair.h"
+#include "problems/common/progress.h"
 
 namespace xingya::problems {
 
@@ -48,11 +49,15 @@ inline constexpr int kFreeSettingMaxCount = 100;
 // error: a result range that operand values reach too rarely must end in a moment, not freeze
 // the window for minutes over many sheets.
 inline constexpr long long kFreeSettingMaxAttempts = 200'000;
+// Attempts of one press of 出题, all its sheets together, so that a range hit just often enough
+// to fill each sheet still ends in a few seconds over 100 sheets.
+inline constexpr long long kFreeSettingMaxAttemptsPerPress = 5'000'000;
 
 struct FreeSettingSheet {
   std::vector<ProblemPair> problems;  // question "3+4=", answer "3+4=7"; empty on error
   std::optional<FreeSettingError> error;
   bool out_of_attempts = false;  // the error came from spending every attempt
+  long long attempts = 0;        // attempts spent, hits and misses together
 
   bool ok() const { return !error.has_value(); }
 };
@@ -66,5 +71,21 @@ std::optional<FreeSettingError> validate_free_setting(const FreeSettingInput& in
 // draw whose whole-number arithmetic would overflow is discarded.
 FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformInt& uniform,
                                    long long max_attempts = kFreeSettingMaxAttempts);
+
+struct FreeSettingPages {
+  std::vector<std::vector<ProblemPair>> pages;  // the sheets drawn, in order
+  int failed = 0;                               // sheets that ended with the setting error
+  bool stopped = false;                         // the progress asked the run to stop
+};
+
+// The sheets of one press: a sheet whose draw fails is skipped and counted, and the next one is
+// still tried, since a zero divisor may simply not come up there. The press shares one budget
+// of attempts; a sheet that runs out of attempts ends the press: the same ranges would only
+// spend them again. Each sheet counts in `progress`, which can also stop the press between
+// sheets.
+FreeSettingPages draw_free_setting_pages(const FreeSettingInput& input, int sheets,
+                                         const UniformInt& uniform, Progress* progress = nullptr,
+                                         long long press_attempts = kFreeSettingMaxAttemptsPerPress,
+                                         long long sheet_attempts = kFreeSettingMaxAttempts);
 
 }  // namespace xingya::problems

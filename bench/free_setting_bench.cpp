@@ -1,0 +1,30 @@
+// One press of 自由出题 over 100 sheets whose result range the draws meet about once in 1,500
+// tries: five operands 1..999 added, result 0..600. Every sheet fits its own attempts, so the
+// press's shared budget is what ends it.
+#include <benchmark/benchmark.h>
+
+#include "problems/common/random.h"
+#include "problems/practice/free_setting.h"
+
+namespace {
+
+using namespace xingya::problems;
+
+void BM_FreeSettingPressOfRareResults(benchmark::State& state) {
+  FreeSettingInput input;
+  for (auto& operand : input.operands) operand = {"1", "999"};
+  input.operators = {"+", "+", "+", "+"};
+  input.count = "100";
+  input.result_max = "600";
+  Random random(1);
+  const UniformInt uniform = [&](long long lo, long long hi) {
+    return static_cast<long long>(random.uniform(lo, hi));
+  };
+  for (auto _ : state) {
+    const FreeSettingPages press = draw_free_setting_pages(input, 100, uniform);
+    state.counters["sheets"] = static_cast<double>(press.pages.size());
+  }
+}
+BENCHMARK(BM_FreeSettingPressOfRareResults)->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace
