@@ -1,19 +1,21 @@
 #include "platform/platform.h"
 
-#include "platform/cups_printers.h"
+#include <QCoreApplication>
+
 #include "platform/fakes.h"
+#include "platform/module_services.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_messages.h"
-#include "platform/sdl_sound.h"
 
 namespace xingya::platform {
 
 Services real_services() {
   Services services;
-  services.sound = std::make_unique<SdlSound>();
+  const QString folder = QCoreApplication::applicationDirPath();
+  services.sound = module_sound(folder);
   services.messages = std::make_unique<QtMessages>();
   services.desktop = std::make_unique<QtDesktop>();
-  services.printers = std::make_unique<CupsPrinters>();
+  services.printers = module_printers(folder);
   return services;
 }
 

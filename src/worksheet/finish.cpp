@@ -8,7 +8,6 @@
 #include "spreadsheet/xlsx_writer.h"
 #include "worksheet/output_files.h"
 #include "worksheet/preview.h"
-#include "worksheet/sheet_renderer.h"
 
 namespace xingya::worksheet {
 
@@ -21,7 +20,7 @@ const QString kPageCue = QStringLiteral("page_2.wav");
 // draw and shows the placeholder instead.
 QImage preview_or_placeholder(const sheet::Sheet& sheet, bool preview) {
   if (preview) {
-    const QImage picture = preview_picture(render_sheet(sheet));
+    const QImage picture = sheet_preview(sheet);
     if (!picture.isNull()) return picture;
   }
   return QImage(platform::asset(kPlaceholder));

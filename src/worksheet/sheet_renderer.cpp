@@ -337,22 +337,34 @@ void paint_part(QPainter& painter, const sheet::Sheet& sheet, const SheetGeometr
   painter.restore();
 }
 
-QImage render_sheet(const sheet::Sheet& sheet) {
-  const auto block = sheet.used_range();
-  if (!block) return {};
-  const SheetGeometry geometry(sheet, *block);
+QSize picture_size(const SheetGeometry& geometry, const sheet::Range& part) {
+  const QRectF points = geometry.rect(part);
   const double scale = kScreenDpi / 72.0;
   // Widths are whole pixels; the epsilon keeps 620.0000001 from becoming 621.
-  const int width = static_cast<int>(std::ceil(geometry.width() * scale - 1e-6)) + 1;
-  const int height = static_cast<int>(std::ceil(geometry.height() * scale - 1e-6)) + 1;
-  QImage image(width, height, QImage::Format_RGB32);
+  return {static_cast<int>(std::ceil(points.width() * scale - 1e-6)) + 1,
+          static_cast<int>(std::ceil(points.height() * scale - 1e-6)) + 1};
+}
+
+QImage render_part(const sheet::Sheet& sheet, const SheetGeometry& geometry,
+                   const sheet::Range& part, QSize size, QSizeF scale) {
+  QImage image(size, QImage::Format_RGB32);
+  // Texts are measured at 96 dpi whatever the scale, so they fit their cells as they do in the
+  // picture at its own size.
   const int dots_per_meter = static_cast<int>(std::lround(kScreenDpi / 0.0254));
   image.setDotsPerMeterX(dots_per_meter);
   image.setDotsPerMeterY(dots_per_meter);
   image.fill(Qt::white);
   QPainter painter(&image);
-  paint_part(painter, sheet, geometry, *block, QPointF(0, 0));
+  if (scale != QSizeF(1, 1)) painter.scale(scale.width(), scale.height());
+  paint_part(painter, sheet, geometry, part, QPointF(0, 0));
   return image;
+}
+
+QImage render_sheet(const sheet::Sheet& sheet) {
+  const auto block = sheet.used_range();
+  if (!block) return {};
+  const SheetGeometry geometry(sheet, *block);
+  return render_part(sheet, geometry, *block, picture_size(geometry, *block));
 }
 
 }  // namespace xingya::worksheet

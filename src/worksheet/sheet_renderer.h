@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <optional>
 #include <vector>
@@ -67,6 +68,16 @@ struct CellTextFit {
 std::optional<CellTextFit> cell_text_fit(const sheet::Sheet& sheet, const SheetGeometry& geometry,
                                          const sheet::Range& part, sheet::CellRef ref,
                                          const QPaintDevice& device);
+
+// The picture of `part` at 96 dpi: its size in whole pixels, one more each way for the far
+// borders.
+QSize picture_size(const SheetGeometry& geometry, const sheet::Range& part);
+
+// The cells of `part` drawn on white into a picture `size` big, at `scale` times their size at
+// 96 dpi (each way): drawn at that scale, not drawn first and scaled afterwards. What falls
+// outside the picture is cut off.
+QImage render_part(const sheet::Sheet& sheet, const SheetGeometry& geometry,
+                   const sheet::Range& part, QSize size, QSizeF scale = {1, 1});
 
 // The sheet's used range at 96 dpi on white, as the spreadsheet copies it as a picture (one
 // pixel more each way for the far borders). Null for a sheet without a used range.

@@ -192,6 +192,37 @@ TEST(TwentyFourPages, PagesHold24SolvedSetsWithDistinctSums) {
   }
 }
 
+// A set is searched only once its sum is free on the page. The search draws nothing, so the
+// pages must be exactly those of searching every set first and testing its sum afterwards.
+std::optional<Wording> search_then_sum_test(BlockContext& context) {
+  Draw draw{};
+  for (int& n : draw) n = static_cast<int>(context.random.uniform(1, 10));
+  const auto solution = first_solution(draw);
+  if (!solution) return std::nullopt;
+  const int sum = draw[0] + draw[1] + draw[2] + draw[3];
+  for (const ProblemPair& pair : *context.held) {
+    if (sum_of(pair.question) == sum) return std::nullopt;
+  }
+  return [pair = twenty_four_pair(*solution)](const FormContext&) { return pair; };
+}
+
+TEST(TwentyFourPages, TestingTheSumFirstKeepsEveryPage) {
+  const TypeEntry& entry = *registry().find("suan_24dian");
+  TypeEntry searching_first = entry;
+  searching_first.blocks = {search_then_sum_test};
+  Options options;
+  options.pages = 3;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Random random(seed);
+    Random same(seed);
+    const PagesOutcome pages = draw_pages(entry, options, random);
+    ASSERT_TRUE(pages.ok()) << pages.error;
+    EXPECT_EQ(pages.pages, draw_pages(searching_first, options, same).pages) << seed;
+    // The random source stands at the same place afterwards too.
+    EXPECT_EQ(random.uniform(0, 1'000'000), same.uniform(0, 1'000'000)) << seed;
+  }
+}
+
 // Every mode words the set the same way: the sheet has no text modes.
 TEST(TwentyFourPages, TextModesChangeNothing) {
   const TypeEntry* entry = registry().find("suan_24dian");

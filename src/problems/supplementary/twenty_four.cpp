@@ -112,14 +112,15 @@ std::optional<Wording> twenty_four_block(BlockContext& context) {
     n = static_cast<int>(context.random.uniform(1, 10));
     sum += n;
   }
-  const auto solution = first_solution(draw);
-  if (!solution) return std::nullopt;
-  // A page holds one set per sum, so two sets on it never look alike at a glance.
+  // A page holds one set per sum, so two sets on it never look alike at a glance. The search
+  // draws nothing, so testing the sum first only spares the searches of sets thrown away.
   if (context.held) {
     for (const ProblemPair& pair : *context.held) {
       if (question_sum(pair.question) == sum) return std::nullopt;
     }
   }
+  const auto solution = first_solution(draw);
+  if (!solution) return std::nullopt;
   // The sheet reads no text mode: every mode gets the same item.
   return [pair = twenty_four_pair(*solution)](const FormContext&) { return pair; };
 }
