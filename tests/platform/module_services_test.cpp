@@ -9,17 +9,20 @@
 namespace xingya::platform {
 namespace {
 
-// Start-up opens the mixer first thing and asks the spooler on a second thread while the window
-// is built; the window then prints through the module that thread loaded.
-TEST(ModuleServicesTest, TheSoundPlaysAndThePrintersLoadedElsewhereServeThisThread) {
+// Start-up opens the mixer and asks the spooler on a second thread; the window then plays its
+// cues on the main thread through the same, already loaded module.
+TEST(ModuleServicesTest, LoadedOnAnotherThreadTheyServeThisOne) {
   const std::unique_ptr<Sound> sound = module_sound(XINGYA_MODULE_DIR);
-  ASSERT_TRUE(sound->open()) << "needs SDL_AUDIODRIVER=dummy";
+  const std::unique_ptr<Printers> printers = module_printers(XINGYA_MODULE_DIR);
+  std::optional<QStringList> listed;
+  auto opened = std::async(std::launch::async, [&] {
+    listed = printers->list();
+    return sound->open();
+  });
+  ASSERT_TRUE(opened.get()) << "needs SDL_AUDIODRIVER=dummy";
+
   sound->play(qEnvironmentVariable("XINGYA_ASSET_SOURCE") + QStringLiteral("/open.wav"));
   EXPECT_EQ(Mix_Playing(-1), 1);
-
-  const std::unique_ptr<Printers> printers = module_printers(XINGYA_MODULE_DIR);
-  std::optional<QStringList> listed =
-      std::async(std::launch::async, [&] { return printers->list(); }).get();
   // With a spooler or without one, this thread hears what the other heard.
   EXPECT_EQ(printers->list(), listed);
 }
