@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QWidget>
-#include <future>
 
 #include "app/app_writer_host.h"
 #include "app/error_window.h"
@@ -45,11 +44,6 @@ App::~App() {
 
 bool App::start() {
   open_sound();
-  // The spooler is asked through the printing module, some twenty libraries: a second thread
-  // asks while the window is built, and its answers are in place before the window shows.
-  std::future<SpoolerAnswers> spooler = std::async(std::launch::async, [this] {
-    return SpoolerAnswers{services_.printers->list(), services_.printers->default_printer()};
-  });
   // A start that cannot show its window must not count as this version's first run.
   if (!check_pictures()) return false;
 
@@ -76,12 +70,12 @@ bool App::start() {
 
   state_.game.number = static_cast<int>(random_.uniform(1, 100));
 
+  set_up_printers();
   MainWindowSetup setup;
   setup.mute = switch_value(settings, kJingyinKey);
   setup.print_preview = switch_value(settings, kPrintPreviewKey);
-  setup.printer_text = no_default_printer_text();
+  setup.printer_text = printer_text_;
   window_ = std::make_unique<MainWindow>(*this, setup);
-  set_up_printers(spooler.get());
   if (!setup.mute) play_cue(QStringLiteral("open.wav"));
   if (first_run)
     window_->insert_output_image(QImage(platform::asset(QStringLiteral("welcome.png"))));
@@ -117,10 +111,14 @@ void App::write_marker() {
   file.write(kUpdateLog.toLocal8Bit());
 }
 
-void App::set_up_printers(const SpoolerAnswers& answers) {
-  if (answers.printers) state_.printers_list = QStringList{kPrinterHeadLine} + *answers.printers;
-  if (answers.default_printer && !answers.default_printer->isEmpty())
-    window_->set_printer_name(*answers.default_printer);
+void App::set_up_printers() {
+  if (const auto names = services_.printers->list()) {
+    state_.printers_list = QStringList{kPrinterHeadLine} + *names;
+  }
+  printer_text_ = no_default_printer_text();
+  if (const auto name = services_.printers->default_printer(); name && !name->isEmpty()) {
+    printer_text_ = *name;
+  }
 }
 
 void App::register_placeholder_windows() {

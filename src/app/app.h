@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,7 @@ class App {
   void set_error_window_runner(ErrorWindowRunner runner) { error_runner_ = std::move(runner); }
 
   // The start-up sequence up to the event loop: sound, settings, output folder, marker, main
-  // window (not shown). The spooler is asked on a second thread meanwhile: until start()
-  // returns nothing else may use the printer service. False, after an "错误提示" box, when
-  // start-up cannot go on.
+  // window (not shown). False, after an "错误提示" box, when start-up cannot go on.
   bool start();
 
   MainWindow& window() { return *window_; }
@@ -97,16 +94,10 @@ class App {
   void close_windows();
 
  private:
-  // What start-up asks of the spooler.
-  struct SpoolerAnswers {
-    std::optional<QStringList> printers;
-    std::optional<QString> default_printer;
-  };
-
   void open_sound();
   bool check_pictures();
   void write_marker();
-  void set_up_printers(const SpoolerAnswers& answers);
+  void set_up_printers();
   void register_placeholder_windows();
 
   platform::Services services_;
@@ -118,6 +109,7 @@ class App {
   std::map<std::string, int> unsaved_switches_;
   bool told_changes_unsaved_ = false;
   std::vector<QPointer<QWidget>> windows_;
+  QString printer_text_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<AppWriterHost> writer_host_;
 };

@@ -1,21 +1,19 @@
 #include "platform/platform.h"
 
-#include <QCoreApplication>
-
+#include "platform/cups_printers.h"
 #include "platform/fakes.h"
-#include "platform/module_services.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_messages.h"
+#include "platform/sdl_sound.h"
 
 namespace xingya::platform {
 
 Services real_services() {
   Services services;
-  const QString folder = QCoreApplication::applicationDirPath();
-  services.sound = module_sound(folder);
+  services.sound = std::make_unique<SdlSound>();
   services.messages = std::make_unique<QtMessages>();
   services.desktop = std::make_unique<QtDesktop>();
-  services.printers = module_printers(folder);
+  services.printers = std::make_unique<CupsPrinters>();
   return services;
 }
 

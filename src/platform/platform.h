@@ -17,8 +17,6 @@ struct Services {
   std::unique_ptr<Printers> printers;
 };
 
-// The real services; sound and printers come from the modules beside the executable (see
-// module_services.h). Needs the QApplication.
 Services real_services();
 // Doubles: silent sound that records cues, scripted message boxes, recording desktop, and a
 // printer double that renders jobs into images (see fakes.h).
