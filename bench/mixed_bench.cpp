@@ -11,30 +11,16 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "problems/common/registry.h"
+#include "quiet_host.h"
 #include "worksheet/mixed_sheet.h"
-#include "worksheet/writer_host.h"
 
 namespace {
 
 using namespace xingya;
-
-class QuietHost : public worksheet::WriterHost {
- public:
-  void show_status(const QString&) override {}
-  void append_status(const QString&) override {}
-  void show_picture(const QImage&) override {}
-  void set_print_target(const QString&) override {}
-  void play_cue(const QString&) override {}
-  void show_error(const QString& text) override { error = text; }
-  platform::Desktop& desktop() override { throw std::logic_error("no desktop in a benchmark"); }
-
-  QString error;
-};
 
 // Every mixed-sheet variant once, in registry order, with the range values at their presets.
 std::vector<std::string> every_variant(Options& options) {
@@ -70,7 +56,7 @@ void BM_MixedRun100PagesWithAnswers(benchmark::State& state) {
   if (static_cast<std::size_t>(state.range(0)) < list.size()) list.resize(state.range(0));
   problems::Random random(1);
   for (auto _ : state) {
-    QuietHost host;
+    bench::QuietHost host;
     if (!worksheet::run_mixed_sheets(list, options, random, host)) {
       state.SkipWithError(host.error.toStdString().c_str());
       return;

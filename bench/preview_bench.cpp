@@ -1,8 +1,9 @@
 // The preview of a long mixed sheet: every mixed-sheet variant in the list with 100 problems
 // each, one sheet with 竖式转换, run as the assembler runs it (drawn, written, previewed or not,
-// saved), with and without 打印预览. Run each alone to compare memory, e.g.
-//   build/bench/preview_bench --benchmark_filter=without_preview
-//   build/bench/preview_bench --benchmark_filter=with_preview
+// saved), with and without 打印预览. Run each alone to compare memory, with the asset folder
+// that holds the placeholder picture, e.g.
+//   XINGYA_ASSET_DIR=build/系统文件 build/bench/preview_bench --benchmark_filter=without_preview
+//   XINGYA_ASSET_DIR=build/系统文件 build/bench/preview_bench --benchmark_filter=with_preview
 // peak_mb is the whole process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,27 +15,12 @@
 #include <vector>
 
 #include "problems/common/registry.h"
+#include "quiet_host.h"
 #include "worksheet/mixed_sheet.h"
-#include "worksheet/writer_host.h"
 
 namespace {
 
 using namespace xingya;
-
-// The window's side of a run, doing nothing.
-class NoWindow : public worksheet::WriterHost {
- public:
-  void show_status(const QString&) override {}
-  void append_status(const QString&) override {}
-  void show_picture(const QImage& picture) override { shown = picture; }
-  void set_print_target(const QString&) override {}
-  void play_cue(const QString&) override {}
-  void show_error(const QString& text) override { error = text; }
-  platform::Desktop& desktop() override { std::abort(); }
-
-  QImage shown;
-  QString error;
-};
 
 std::vector<std::string> every_variant() {
   std::vector<std::string> list;
@@ -69,7 +55,7 @@ void long_mixed_list(benchmark::State& state, bool preview) {
   const std::vector<std::string> list = every_variant();
   const Options options = long_list_options(preview);
   problems::Random random(1);
-  NoWindow window;
+  bench::QuietHost window;
   for (auto _ : state) {
     if (!worksheet::run_mixed_sheets(list, options, random, window)) {
       state.SkipWithError(window.error.toStdString().c_str());
