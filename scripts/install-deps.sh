@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libcups2-dev
   fonts-noto-cjk fonts-crosextra-carlito qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb
   python3-openpyxl
   cups printer-driver-cups-pdf poppler-utils
   libreoffice-calc-nogui
