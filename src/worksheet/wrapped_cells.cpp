@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "problems/common/utf8.h"
 #include "worksheet/sheet_renderer.h"
 
 namespace xingya::worksheet {
@@ -56,22 +57,13 @@ double calibri_advance(char32_t c) {
   }
 }
 
-// The next character of UTF-8 text, moving `at` past it.
-char32_t next_char(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  if (lead < 0x80) return lead;
-  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  char32_t c = lead & (0x3F >> more);
-  for (int i = 0; i < more && at < text.size(); ++i)
-    c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-  return c;
-}
-
-// Width of a line in ems.
+// Width of a line in ems. Text that is not UTF-8 (the sheets never hold any) counts a full em
+// a byte, so its cell is never sized too small.
 double line_ems(std::string_view line, CellFace face) {
+  const auto chars = problems::decode_utf8(line);
+  if (!chars) return static_cast<double>(line.size());
   double ems = 0;
-  for (std::size_t at = 0; at < line.size();) {
-    const char32_t c = next_char(line, at);
+  for (const char32_t c : *chars) {
     if (face == CellFace::Calibri) {
       ems += calibri_advance(c) / kCalibriUnitsPerEm;
     } else {
