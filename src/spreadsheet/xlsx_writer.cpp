@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -20,6 +21,7 @@
 
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
+#include "spreadsheet/xlsx_verify.h"
 
 namespace xingya::sheet {
 namespace {
@@ -47,6 +49,8 @@ std::optional<std::string> known_reason(int error) {
     case ENOSPC:
     case EDQUOT:
       return "磁盘空间不足";
+    case EFBIG:
+      return "文件太大";
     case EISDIR:
       return "已有同名的文件夹";
     default:
@@ -227,13 +231,14 @@ void write_columns(lxw_worksheet* ws, const Sheet& sheet, const std::filesystem:
   }
 }
 
-void write_cell(lxw_worksheet* ws, CellRef ref, const Cell& cell, lxw_format* format,
+// True when the cell goes into the file: a blank cell without a format stores nothing.
+bool write_cell(lxw_worksheet* ws, CellRef ref, const Cell& cell, lxw_format* format,
                 const std::filesystem::path& file) {
   auto row = static_cast<lxw_row_t>(ref.row);
   auto col = static_cast<lxw_col_t>(ref.col);
   if (cell.value.empty()) {
     check(worksheet_write_blank(ws, row, col, format), file);
-    return;
+    return format != nullptr;
   }
   if (cell.is_number) {
     double number = 0;
@@ -241,10 +246,11 @@ void write_cell(lxw_worksheet* ws, CellRef ref, const Cell& cell, lxw_format* fo
     auto [stop, ec] = std::from_chars(cell.value.data(), end, number);
     if (ec == std::errc() && stop == end) {
       check(worksheet_write_number(ws, row, col, number, format), file);
-      return;
+      return true;
     }
   }
   check(worksheet_write_string(ws, row, col, cell.value.c_str(), format), file);
+  return true;
 }
 
 // libxlsxwriter leaves out a height equal to its own default of 15 points, which would then
@@ -282,9 +288,10 @@ lxw_worksheet* add_worksheet(lxw_workbook* wb, const std::string& name,
 }
 
 // Row by row, each row's height before its cells: a constant-memory workbook writes a row out
-// as soon as the next one starts. Either kind of workbook stores the same.
-void fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& sheet,
-                    const std::filesystem::path& file) {
+// as soon as the next one starts. Either kind of workbook stores the same. Returns what the
+// sheet's part must hold, to check the file against once it is assembled.
+SheetTally fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& sheet,
+                          const std::filesystem::path& file) {
   write_page_setup(ws, sheet.page_setup(), file);
   worksheet_set_default_row(ws, sheet.default_row_height(), LXW_FALSE);
   write_columns(ws, sheet, file);
@@ -295,22 +302,30 @@ void fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& sheet,
   }
   const auto& heights = sheet.row_heights();
   const auto& cells = sheet.cells();
+  SheetTally tally;
   auto height = heights.begin();
   auto cell = cells.begin();
   while (height != heights.end() || cell != cells.end()) {
     const int row = height == heights.end() ? cell->first.row
                     : cell == cells.end()   ? height->first
                                             : std::min(height->first, cell->first.row);
+    bool stored = false;
     if (height != heights.end() && height->first == row) {
       check(worksheet_set_row(ws, static_cast<lxw_row_t>(row),
                               written_height(sheet, height->second), nullptr),
             file);
+      stored = true;
       ++height;
     }
     for (; cell != cells.end() && cell->first.row == row; ++cell) {
-      write_cell(ws, cell->first, cell->second, formats.get(cell->second.style), file);
+      if (write_cell(ws, cell->first, cell->second, formats.get(cell->second.style), file)) {
+        ++tally.cells;
+        stored = true;
+      }
     }
+    if (stored) ++tally.rows;
   }
+  return tally;
 }
 
 // workbook_close frees the workbook whatever it returns. A failing file operation inside it
@@ -322,6 +337,113 @@ void close_workbook(WorkbookPtr& wb, const std::filesystem::path& file) {
     save_failed(file, known_reason(errno).value_or(lxw_strerror(closed)));
   }
 }
+
+// The library writes every part through temporary files of its own, in the folder of the file,
+// and neither checks those writes nor keeps their errors, so the assembled file is read back
+// before it may count as saved. At their peak those temporaries hold the rows of every sheet
+// and a copy of one, less than twice the parts: a part cut short while the folder has less room
+// left than that was cut by a full disk.
+void check_whole(const std::filesystem::path& temp, const std::vector<SheetTally>& tallies,
+                 const std::filesystem::path& file) {
+  const XlsxCheck check = check_xlsx(temp, tallies);
+  if (check.whole) return;
+  struct statvfs room {};
+  if (::statvfs(folder_of(temp).c_str(), &room) == 0 &&
+      static_cast<std::uintmax_t>(room.f_bavail) * room.f_frsize < 2 * check.part_bytes) {
+    save_failed(file, ENOSPC);
+  }
+  save_failed(file, "文件未能完整写入");
+}
+
+// A sheet's row file of our own in place of the library's. The library writes the rows of a
+// constant-memory sheet into it unchecked and rewinds it (which forgets a write error) before
+// copying it into the workbook; this one remembers the first failure. It is closed once, by
+// the library when it has copied the rows, or by us.
+class RowFile {
+ public:
+  RowFile(const std::filesystem::path& folder, const std::filesystem::path& shown)
+      : fd_(unnamed_file(folder, shown)) {
+    static const cookie_io_functions_t kIo{&RowFile::read, &RowFile::write, &RowFile::seek,
+                                           &RowFile::close_fd};
+    stream_ = ::fopencookie(this, "w+", kIo);
+    if (!stream_) {
+      const int error = errno;
+      ::close(fd_);
+      closed_ = true;
+      save_failed(shown, error);
+    }
+  }
+  ~RowFile() { close(); }
+  RowFile(const RowFile&) = delete;
+  RowFile& operator=(const RowFile&) = delete;
+
+  FILE* stream() const { return stream_; }
+  // errno of the first write, read or close that failed; 0 while none has.
+  int error() const { return error_; }
+  // Writes out what the stream buffers and returns error().
+  int flush() {
+    if (!closed_) std::fflush(stream_);
+    return error_;
+  }
+  void close() {
+    if (!closed_) std::fclose(stream_);
+  }
+
+ private:
+  // Gone from the folder as soon as it exists, so a killed process leaves nothing behind.
+  static int unnamed_file(const std::filesystem::path& folder, const std::filesystem::path& shown) {
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    // Not every file system has unnamed files: a named one, removed at once.
+    TempFile named(folder, shown);
+    fd = ::open(named.path().c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) save_failed(shown, errno);
+    return fd;
+  }
+
+  void fail(int error) {
+    if (error_ == 0) error_ = error;
+  }
+  static ssize_t read(void* self, char* buf, size_t size) {
+    auto* file = static_cast<RowFile*>(self);
+    ssize_t got;
+    while ((got = ::read(file->fd_, buf, size)) < 0 && errno == EINTR) {
+    }
+    if (got < 0) file->fail(errno);
+    return got;
+  }
+  static ssize_t write(void* self, const char* buf, size_t size) {
+    auto* file = static_cast<RowFile*>(self);
+    for (size_t done = 0; done < size;) {
+      const ssize_t put = ::write(file->fd_, buf + done, size - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        file->fail(put < 0 ? errno : EIO);
+        return 0;
+      }
+      done += static_cast<size_t>(put);
+    }
+    return static_cast<ssize_t>(size);
+  }
+  static int seek(void* self, off64_t* offset, int whence) {
+    const off64_t at = ::lseek64(static_cast<RowFile*>(self)->fd_, *offset, whence);
+    if (at < 0) return -1;
+    *offset = at;
+    return 0;
+  }
+  static int close_fd(void* self) {
+    auto* file = static_cast<RowFile*>(self);
+    file->closed_ = true;
+    if (::close(file->fd_) == 0) return 0;
+    file->fail(errno);
+    return -1;
+  }
+
+  int fd_;
+  FILE* stream_ = nullptr;
+  bool closed_ = false;
+  int error_ = 0;
+};
 
 }  // namespace
 
@@ -338,47 +460,77 @@ void write_xlsx(const Workbook& workbook, const std::filesystem::path& file) {
   remove_stale_temporaries(folder_of(file));
   TempFile temp(folder_of(file), file);
   lxw_workbook_options options{};
+  // The library's temporaries go where the file goes, so a full disk is told by that folder.
+  std::string tmpdir = folder_of(file).string();
+  options.tmpdir = tmpdir.data();
   WorkbookPtr wb(workbook_new_opt(temp.path().c_str(), &options));
   if (!wb) save_failed(file, "无法创建工作簿");
   FormatCache formats(wb.get());
+  std::vector<SheetTally> tallies;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
     const Sheet& sheet = workbook.sheet(i);
     lxw_worksheet* ws = add_worksheet(wb.get(), sheet.name(), file);
-    fill_worksheet(ws, formats, sheet, file);
+    tallies.push_back(fill_worksheet(ws, formats, sheet, file));
     if (i == workbook.active_index()) worksheet_activate(ws);
   }
   close_workbook(wb, file);
+  check_whole(temp.path(), tallies, file);
   temp.commit(file);
 }
 
 struct XlsxStream::State {
   explicit State(const std::filesystem::path& folder) : folder(folder), tmpdir(folder.string()) {}
-  // Freeing a workbook that was never closed leaves its sheets' row files open.
+  // A workbook never assembled, or whose assembly failed half-way, leaves the row files of the
+  // sheets it did not reach open: they are closed here, with the disk space they hold.
   ~State() {
-    if (closed) return;
-    for (lxw_worksheet* ws : sheets) close_row_file(ws);
-  }
-  // The library's close copies the row file of a sheet with rows and closes it; the file of a
-  // sheet without any row stays open unless we close it first.
-  void close_empty_row_files() {
-    for (lxw_worksheet* ws : sheets) {
-      if (ws->dim_rowmin == LXW_ROW_MAX) close_row_file(ws);
+    if (!closed) {
+      for (lxw_worksheet* ws : sheets) ws->optimize_tmpfile = ws->file = nullptr;
     }
-  }
-  static void close_row_file(lxw_worksheet* ws) {
-    if (ws->optimize_tmpfile) std::fclose(ws->optimize_tmpfile);
-    ws->optimize_tmpfile = nullptr;
+    for (auto& row_file : row_files) row_file->close();
   }
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
+  // The library's close copies the row file of a sheet with rows and closes it; the file of a
+  // sheet without any row stays open unless we close it first.
+  void close_empty_row_files() {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+      lxw_worksheet* ws = sheets[i];
+      if (ws->dim_rowmin != LXW_ROW_MAX) continue;
+      row_files[i]->close();
+      ws->optimize_tmpfile = ws->file = nullptr;
+    }
+  }
+
+  // The first row file whose write failed, as errno; 0 when all of them are whole.
+  int row_file_error() const {
+    for (const auto& row_file : row_files) {
+      if (row_file->error() != 0) return row_file->error();
+    }
+    return 0;
+  }
+
+  // Puts a row file of our own under the new sheet in place of the library's, which has not been
+  // written to yet.
+  void take_rows(lxw_worksheet* ws) {
+    if (!ws->optimize_tmpfile || ws->file != ws->optimize_tmpfile) {
+      save_failed(folder, "无法创建临时文件");
+    }
+    auto row_file = std::make_unique<RowFile>(folder, folder);
+    std::fclose(ws->optimize_tmpfile);
+    ws->optimize_tmpfile = ws->file = row_file->stream();
+    row_files.push_back(std::move(row_file));
+  }
+
   std::filesystem::path folder;
   std::string tmpdir;  // the library keeps the pointer
   std::optional<TempFile> temp;
+  std::vector<std::unique_ptr<RowFile>> row_files;  // outlive the workbook that writes to them
   WorkbookPtr wb;
   std::optional<FormatCache> formats;
   std::vector<lxw_worksheet*> sheets;
-  std::map<std::string, lxw_worksheet*> unwritten;
+  std::vector<SheetTally> tallies;               // by place in the workbook
+  std::map<std::string, std::size_t> unwritten;  // name, place
   bool closed = false;
   bool assembled = false;  // closed, and the file is complete
 };
@@ -386,6 +538,7 @@ struct XlsxStream::State {
 XlsxStream::XlsxStream(const std::filesystem::path& folder, const std::vector<std::string>& names,
                        std::size_t active)
     : state_(std::make_unique<State>(folder)) {
+  if (names.empty()) save_failed(folder, "工作簿中没有工作表");
   remove_stale_temporaries(folder);
   state_->temp.emplace(folder, folder);
   lxw_workbook_options options{};
@@ -396,11 +549,13 @@ XlsxStream::XlsxStream(const std::filesystem::path& folder, const std::vector<st
   state_->wb.reset(workbook_new_opt(state_->temp->path().c_str(), &options));
   if (!state_->wb) save_failed(folder, "无法创建工作簿");
   state_->formats.emplace(state_->wb.get());
+  state_->tallies.resize(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     lxw_worksheet* ws = add_worksheet(state_->wb.get(), names[i], folder);
-    if (i == active) worksheet_activate(ws);
     state_->sheets.push_back(ws);
-    state_->unwritten.emplace(names[i], ws);
+    state_->take_rows(ws);
+    if (i == active) worksheet_activate(ws);
+    state_->unwritten.emplace(names[i], i);
   }
 }
 
@@ -411,24 +566,30 @@ void XlsxStream::write(const Sheet& sheet) {
   if (state_->closed || it == state_->unwritten.end()) {
     save_failed(state_->folder, "工作表“" + sheet.name() + "”无法写入");
   }
-  fill_worksheet(it->second, *state_->formats, sheet, state_->folder);
+  const std::size_t place = it->second;
+  state_->tallies[place] =
+      fill_worksheet(state_->sheets[place], *state_->formats, sheet, state_->folder);
   state_->unwritten.erase(it);
+  // A full disk stops the run at the sheet it struck, not after every page is drawn.
+  if (const int error = state_->row_files[place]->flush()) save_failed(state_->folder, error);
 }
 
-void XlsxStream::close() {
+void XlsxStream::close(const std::filesystem::path& file) {
   if (state_->closed) {
-    if (!state_->assembled) save_failed(state_->folder, "工作簿未能写完");
+    if (!state_->assembled) save_failed(file, "工作簿未能写完");
     return;
   }
   state_->close_empty_row_files();
   // The library frees the workbook whatever its close returns.
   state_->closed = true;
-  close_workbook(state_->wb, state_->folder);
+  close_workbook(state_->wb, file);
+  if (const int error = state_->row_file_error()) save_failed(file, error);
+  check_whole(state_->temp->path(), state_->tallies, file);
   state_->assembled = true;
 }
 
 void XlsxStream::commit(const std::filesystem::path& file) {
-  close();
+  close(file);
   state_->temp->commit(file);
 }
 

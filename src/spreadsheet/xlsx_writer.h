@@ -21,8 +21,9 @@ class Sheet;
 // Writes a workbook whose sheets come one at a time, keeping about a row of each in memory: the
 // sheet names are fixed up front in workbook order, then each sheet is written once, in any
 // order, and the file appears only on commit. Texts are stored in their cells rather than in a
-// table of shared strings; the workbook reads back the same. Every failure throws Error; a
-// stream that is never committed leaves nothing in the folder.
+// table of shared strings; the workbook reads back the same. Every failure throws Error, a full
+// disk included, as soon as it is seen; a stream that is never committed leaves nothing in the
+// folder. There must be at least one sheet.
 class XlsxStream {
  public:
   XlsxStream(const std::filesystem::path& folder, const std::vector<std::string>& names,
@@ -32,9 +33,9 @@ class XlsxStream {
   XlsxStream& operator=(const XlsxStream&) = delete;
 
   void write(const Sheet& sheet);
-  // Assembles the workbook in its temporary file: the long part of saving. Sheets not written
-  // stay empty.
-  void close();
+  // Assembles the workbook in its temporary file, to be saved as `file` (named in messages),
+  // and reads it back whole: the long part of saving. Sheets not written stay empty.
+  void close(const std::filesystem::path& file);
   // Closes when still open and moves the file to `file`, in the same folder.
   void commit(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include "worksheet/finish.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/desktop.h"
 #include "platform/paths.h"
@@ -39,6 +40,11 @@ bool select_first_page(sheet::Workbook& workbook, WriterHost& host) {
 
 }  // namespace
 
+QString failure_text(const std::exception& failure) {
+  if (dynamic_cast<const std::bad_alloc*>(&failure)) return QStringLiteral("内存不足");
+  return QString::fromUtf8(failure.what());
+}
+
 SavedWorkbook save_with_picture(const sheet::Sheet& selected, const QString& file_name,
                                 const Options& options, const SaveTo& save) {
   SavedWorkbook out;
@@ -51,7 +57,7 @@ SavedWorkbook save_with_picture(const sheet::Sheet& selected, const QString& fil
   try {
     save(sheet::workbook_file(to_fs_path(out.path)));
   } catch (const std::exception& e) {
-    out.error = QStringLiteral("文件保存失败：") + QString::fromUtf8(e.what());
+    out.error = QStringLiteral("文件保存失败：") + failure_text(e);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <exception>
 #include <filesystem>
 #include <functional>
 
@@ -32,6 +33,8 @@ struct SavedWorkbook {
   bool ok() const { return error.isEmpty(); }
 };
 using SaveTo = std::function<void(const std::filesystem::path& file)>;
+// A failure's words for the status line: the workbook's own message, or what ran out.
+QString failure_text(const std::exception& failure);
 // Makes the picture of `selected`, then saves through `save`, given the .xlsx file to write; a
 // std::exception from it is the save's failure.
 SavedWorkbook save_with_picture(const sheet::Sheet& selected, const QString& file_name,

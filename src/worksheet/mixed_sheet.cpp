@@ -257,6 +257,10 @@ MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Option
                               problems::Random& random, const ExchangeFiles& files,
                               problems::Progress* progress) {
   MixedSave out;
+  if (options.pages < 1) {
+    out.saved.error = QStringLiteral("文件保存失败：工作簿中没有工作表");
+    return out;
+  }
   PageStreamer streamer(options);
   try {
     const MixedDrawn drawn =
@@ -274,14 +278,16 @@ MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Option
         QString::fromStdString(mixed_file_name(options.mixed_title, drawn.last_count));
     // Saving assembles the file: a stop asked meanwhile still keeps it out of the folder.
     const SaveTo save = [&](const std::filesystem::path& file) {
-      streamer.stream().close();
+      streamer.stream().close(file);
       out.stopped = progress && progress->stop_requested();
       if (!out.stopped) streamer.stream().commit(file);
     };
     out.saved = save_with_picture(streamer.first_question_sheet(), file_name, options, save);
     if (out.stopped) out.saved = {};
-  } catch (const sheet::Error& error) {
-    out.saved.error = QStringLiteral("文件保存失败：") + QString::fromUtf8(error.what());
+  } catch (const std::exception& error) {
+    // The run goes on a thread of its own: whatever stops it is its failure, never the end of
+    // the program.
+    out.saved.error = QStringLiteral("文件保存失败：") + failure_text(error);
   }
   return out;
 }

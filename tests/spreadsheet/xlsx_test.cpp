@@ -10,8 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
 
+#include "../support/file_size_limit.h"
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
 #include "spreadsheet/xlsx_reader.h"
@@ -164,7 +167,7 @@ TEST_F(XlsxTest, AStreamDroppedWithoutCommitLeavesNothing) {
     SCOPED_TRACE(closed);
     XlsxStream stream(dir_, wb.sheet_names(), wb.active_index());
     stream.write(wb.sheet(0));
-    if (closed) stream.close();
+    if (closed) stream.close(dir_ / "book.xlsx");
   }
   EXPECT_THAT(files(), ElementsAre());
   EXPECT_EQ(open_descriptors(), descriptors);
@@ -338,6 +341,89 @@ TEST_F(XlsxTest, FailedSaveRaisesAndLeavesNothing) {
   }
   EXPECT_THAT(files(), ElementsAre("book.xlsx"));
   EXPECT_TRUE(fs::is_directory(dir_ / "book.xlsx"));
+}
+
+// Pages of a long mixed list: their rows are the largest files of a streamed save.
+Workbook long_sample() {
+  Workbook wb;
+  for (int page = 4; page >= 1; --page) {
+    Sheet& s = wb.add_sheet("口算" + std::to_string(page));
+    for (int row = 0; row < 150; ++row) {
+      for (int col = 0; col < 4; ++col) {
+        s.set_value({row, col}, std::to_string(row + page) + " + " + std::to_string(col) +
+                                    " + 1 = " + std::to_string(row + page + col + 1));
+      }
+    }
+    s.set_font_size(*s.used_range(), 16);
+    s.set_row_height(*s.used_range(), "24.8");
+  }
+  wb.delete_sheet("Sheet1");
+  return wb;
+}
+
+void expect_same_cells(const Workbook& got, const Workbook& want) {
+  ASSERT_EQ(got.sheet_names(), want.sheet_names());
+  for (std::size_t i = 0; i < want.sheet_count(); ++i) {
+    EXPECT_EQ(got.sheet(i).cells(), want.sheet(i).cells()) << want.sheet(i).name();
+  }
+}
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whatever write of a save fails first, in the rows, in the parts the library assembles or in
+// the file itself: either the whole workbook is saved, or the save says why and the folder
+// holds what it held before, no file stays open and no temporary stays behind.
+TEST_F(XlsxTest, ASaveCutShortAnywhereIsReportedAndLeavesTheOlderWorkbook) {
+  const Workbook wb = long_sample();
+  const auto stream_save = [&](const fs::path& file) {
+    XlsxStream stream(dir_, wb.sheet_names(), wb.active_index());
+    for (std::size_t i = 0; i < wb.sheet_count(); ++i) stream.write(wb.sheet(i));
+    stream.commit(file);
+  };
+  const auto whole_save = [&](const fs::path& file) { write_xlsx(wb, file); };
+  const fs::path target = dir_ / "book.xlsx";
+  using Save = std::function<void(const fs::path&)>;
+  for (const Save& save : {Save(stream_save), Save(whole_save)}) {
+    // The largest file written: the rows of a page, or the workbook itself.
+    save(target);
+    const std::uintmax_t largest = fs::file_size(target) + 40'000;
+    write_xlsx(sample(), target);
+    const std::string older = bytes_of(target);
+    const std::size_t descriptors = open_descriptors();
+    int saved = 0;
+    int failed = 0;
+    for (rlim_t limit = 0; limit < largest; limit += 509) {
+      SCOPED_TRACE(limit);
+      std::string error;
+      {
+        test::FileSizeLimit cut(limit);
+        try {
+          save(target);
+        } catch (const Error& e) {
+          error = e.what();
+        }
+      }
+      EXPECT_THAT(files(), ElementsAre("book.xlsx"));
+      EXPECT_EQ(open_descriptors(), descriptors);
+      if (error.empty()) {
+        ++saved;
+        expect_same_cells(Workbook::open(target), wb);
+        write_xlsx(sample(), target);
+        continue;
+      }
+      ++failed;
+      EXPECT_THAT(error, ::testing::HasSubstr(dir_.string()));
+      // A part the library cut short without telling is found on reading the file back.
+      EXPECT_THAT(error, ::testing::AnyOf(::testing::EndsWith("：文件太大"),
+                                          ::testing::EndsWith("：文件未能完整写入")));
+      EXPECT_EQ(bytes_of(target), older);
+    }
+    EXPECT_GT(failed, 0);
+    EXPECT_GT(saved, 0);
+  }
 }
 
 TEST_F(XlsxTest, OpeningWhatIsNoWorkbookRaises) {

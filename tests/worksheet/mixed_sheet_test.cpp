@@ -9,14 +9,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <regex>
 #include <thread>
 
 #include "problems/common/range_value.h"
+#include "spreadsheet/xlsx_writer.h"
+#include "support/file_size_limit.h"
 #include "support/test_env.h"
 #include "worksheet/fake_host.h"
 #include "worksheet/output_files.h"
+#include "worksheet/standard_sheet.h"
 
 namespace xingya::worksheet {
 namespace {
@@ -440,6 +444,58 @@ TEST_F(MixedSheetTest, AStoppedRunLeavesNothingBehind) {
   EXPECT_TRUE(saved.saved.path.isEmpty());
   EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
       << QDir(out.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
+// A disk that fills while the run writes: whichever write of the run fails first, the run says
+// the file could not be saved and the older workbook of that name stays as it was; or, with
+// room enough, the whole workbook is saved.
+TEST_F(MixedSheetTest, ARunThatRunsOutOfRoomSaysSoAndKeepsTheOlderWorkbook) {
+  options.pages = 3;
+  options.per_type_count = 100;
+  options.answers = true;
+  options.print_preview = true;
+  const Lines list = {"super_in10_jia_4", "super_in10_jian_4"};
+  const QString target =
+      output_path(QString::fromStdString(mixed_file_name(options.mixed_title, 200)));
+  const std::filesystem::path file = sheet::workbook_file(to_fs_path(target));
+  problems::Random seeded(3);
+  ASSERT_TRUE(save_mixed_workbook(list, options, seeded, files).saved.ok());
+  const std::uintmax_t room = std::filesystem::file_size(file) * 3;
+  sheet::Workbook older = new_workbook();
+  sheet::write_xlsx(older, file);
+  const auto folder = [&] { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); };
+  bool saved_once = false;
+  for (std::uintmax_t limit = 0; limit < room; limit += room / 23 + 1) {
+    SCOPED_TRACE(limit);
+    MixedSave run;
+    {
+      test::FileSizeLimit cut(limit);
+      run = save_mixed_workbook(list, options, random, files);
+    }
+    EXPECT_FALSE(run.stopped);
+    EXPECT_EQ(folder().join(QLatin1Char(' ')).toStdString(),
+              (QFileInfo(target).fileName() + QStringLiteral(".xlsx")).toStdString());
+    if (run.saved.ok()) {
+      saved_once = true;
+      EXPECT_EQ(run.saved.path, target);
+      EXPECT_EQ(sheet::Workbook::open(file).sheet_count(), 6u);
+      sheet::write_xlsx(older, file);
+      continue;
+    }
+    EXPECT_TRUE(run.saved.path.isEmpty() || !run.saved.ok());
+    EXPECT_TRUE(run.saved.error.startsWith(QStringLiteral("文件保存失败：")) ||
+                run.saved.error == QString::fromUtf8(kExchangeWriteError))
+        << run.saved.error.toStdString();
+    EXPECT_EQ(sheet::Workbook::open(file).sheet_names(), older.sheet_names());
+  }
+  EXPECT_TRUE(saved_once);
+}
+
+TEST_F(MixedSheetTest, ARunOfNoPagesIsRefused) {
+  options.pages = 0;
+  const MixedSave run = save_mixed_workbook({"super_in10_jia_4"}, options, random, files);
+  EXPECT_FALSE(run.saved.ok());
+  EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "spreadsheet/xlsx_verify.h"
+
+#include <zip.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace xingya::sheet {
+namespace {
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
+
+// The whole part, or false when it cannot be read to its end with its checksum right.
+bool read_part(zip_t* zip, zip_uint64_t index, const zip_stat_t& st, std::string& data) {
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip, index, 0), zip_fclose);
+  if (!f) return false;
+  data.assign(st.size, '\0');
+  if (zip_fread(f.get(), data.data(), data.size()) != static_cast<zip_int64_t>(st.size)) {
+    return false;
+  }
+  // Reading past the end is where the checksum is compared.
+  char past = 0;
+  return zip_fread(f.get(), &past, 1) == 0;
+}
+
+// The sheet's place in the workbook, from its part's name ("xl/worksheets/sheet3.xml" is the
+// third); 0 for any other part.
+std::size_t sheet_number(std::string_view name) {
+  constexpr std::string_view kPrefix = "xl/worksheets/sheet";
+  constexpr std::string_view kSuffix = ".xml";
+  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return 0;
+  name.remove_prefix(kPrefix.size());
+  name.remove_suffix(kSuffix.size());
+  std::size_t number = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+  return ec == std::errc() && end == name.data() + name.size() ? number : 0;
+}
+
+SheetTally tally(const pugi::xml_document& doc) {
+  SheetTally out;
+  for (pugi::xml_node row : doc.document_element().child("sheetData").children("row")) {
+    ++out.rows;
+    for ([[maybe_unused]] pugi::xml_node cell : row.children("c")) ++out.cells;
+  }
+  return out;
+}
+
+bool is_xml(std::string_view name) { return name.ends_with(".xml") || name.ends_with(".rels"); }
+
+}  // namespace
+
+XlsxCheck check_xlsx(const std::filesystem::path& file, const std::vector<SheetTally>& sheets) {
+  XlsxCheck out;
+  int code = 0;
+  ZipPtr zip(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+  if (!zip) return out;
+  const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
+  if (entries < 0) return out;
+  std::vector<zip_stat_t> parts(static_cast<std::size_t>(entries));
+  for (zip_uint64_t i = 0; i < parts.size(); ++i) {
+    zip_stat_init(&parts[i]);
+    if (zip_stat_index(zip.get(), i, 0, &parts[i]) != 0 || !(parts[i].valid & ZIP_STAT_SIZE) ||
+        !(parts[i].valid & ZIP_STAT_NAME)) {
+      return out;
+    }
+    out.part_bytes += parts[i].size;
+  }
+  std::size_t sheets_seen = 0;
+  std::string data;
+  for (zip_uint64_t i = 0; i < parts.size(); ++i) {
+    const std::string_view name = parts[i].name;
+    if (!read_part(zip.get(), i, parts[i], data)) return out;
+    if (!is_xml(name)) continue;
+    pugi::xml_document doc;
+    if (!doc.load_buffer_inplace(data.data(), data.size(), pugi::parse_minimal)) return out;
+    if (const std::size_t number = sheet_number(name)) {
+      if (number > sheets.size() || tally(doc) != sheets[number - 1]) return out;
+      ++sheets_seen;
+    }
+  }
+  out.whole = sheets_seen == sheets.size();
+  return out;
+}
+
+}  // namespace xingya::sheet
