@@ -1,6 +1,6 @@
 // One press of 自由出题 over 100 sheets whose result range the draws meet about once in 1,500
-// tries: five operands 1..999 added, result 0..600. Every sheet fits its own attempts, so the
-// press's shared budget is what ends it.
+// tries: five operands 1..999 added, result 0..600. A sheet needs some 150,000 attempts and
+// nearly always fills within its own, so the press draws all 100 sheets, a few million attempts.
 #include <benchmark/benchmark.h>
 
 #include "problems/common/random.h"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace xingya::windows {
 
@@ -13,14 +14,29 @@ QFont heiti(int points) {
   return font;
 }
 
-QFont largest_fitting_font(int smallest, const std::function<bool(const QFont&)>& fits) {
+namespace {
+
+int application_points() {
+  const int points = QApplication::font().pointSize();
+  return points > 0 ? points : 9;
+}
+
+}  // namespace
+
+std::optional<QFont> find_fitting_font(int smallest,
+                                       const std::function<bool(const QFont&)>& fits) {
   QFont font = QApplication::font();
-  int points = font.pointSize() > 0 ? font.pointSize() : 9;
-  for (; points > smallest; --points) {
+  for (int points = application_points(); points >= smallest; --points) {
     font.setPointSize(points);
-    if (fits(font)) break;
+    if (fits(font)) return font;
   }
-  font.setPointSize(points);
+  return std::nullopt;
+}
+
+QFont largest_fitting_font(int smallest, const std::function<bool(const QFont&)>& fits) {
+  if (auto font = find_fitting_font(smallest, fits)) return *font;
+  QFont font = QApplication::font();
+  font.setPointSize(std::min(application_points(), smallest));
   return font;
 }
 

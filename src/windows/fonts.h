@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <functional>
+#include <optional>
 
 namespace xingya::windows {
 
@@ -9,7 +10,10 @@ namespace xingya::windows {
 QFont heiti(int points);
 
 // The application font at the largest point size, from its own down to `smallest`, at which
-// `fits` holds; at `smallest` when none does.
+// `fits` holds; none when no size does.
+std::optional<QFont> find_fitting_font(int smallest, const std::function<bool(const QFont&)>& fits);
+
+// As find_fitting_font, but at `smallest` when no size fits.
 QFont largest_fitting_font(int smallest, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace xingya::windows

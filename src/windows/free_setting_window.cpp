@@ -262,6 +262,13 @@ void FreeSettingWindow::setting_error() {
   host_.play_cue(QStringLiteral("warning.wav"));
 }
 
+// Under the saved file's line: the workbook holds fewer sheets than were asked for.
+void FreeSettingWindow::short_workbook(int missing) {
+  host_.append_status(QStringLiteral("有%1张题目未能生成（").arg(missing) +
+                      from_utf8(problems::kSettingErrorMessage) + QStringLiteral("）"));
+  host_.play_cue(QStringLiteral("warning.wav"));
+}
+
 void FreeSettingWindow::chuti() {
   const Options options = hooks_.options();
   const problems::FreeSettingInput in = input();
@@ -292,13 +299,17 @@ void FreeSettingWindow::chuti() {
   }
   // Once the count is accepted the list goes, whether the settings then draw or not.
   if (hooks_.clear_mixed_list) hooks_.clear_mixed_list();
-  for (int i = 0; i < drawn.failed; ++i) setting_error();
+  const int missing = options.pages - static_cast<int>(drawn.pages.size());
   const auto saved = drawn.pages.empty() ? worksheet::FreeSettingSave::NotSaved
                                          : worksheet::write_free_setting_workbook(
                                                drawn.pages, title(), options, host_);
-  if (saved == worksheet::FreeSettingSave::Refused) setting_error();
+  if (saved == worksheet::FreeSettingSave::Saved) {
+    if (missing > 0) short_workbook(missing);
+    return;
+  }
+  if (saved == worksheet::FreeSettingSave::Refused || missing > 0) setting_error();
   // A saved workbook has played the page cue; a run that saved nothing plays it all the same.
-  if (saved != worksheet::FreeSettingSave::Saved) cue(QStringLiteral("page_2.wav"), options);
+  cue(QStringLiteral("page_2.wav"), options);
 }
 
 }  // namespace xingya::windows

@@ -87,6 +87,7 @@ class FreeSettingWindow : public QWidget {
   // Plays a cue unless 静音 is ticked.
   void cue(const QString& wav, const Options& options);
   void setting_error();
+  void short_workbook(int missing);
 
   Hooks hooks_;
   worksheet::WriterHost& host_;

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/wiring.h"
@@ -101,18 +102,41 @@ QString widest_label(const QFont& font) {
   return widest;
 }
 
+// The buttons' font and size.
+struct ButtonLook {
+  QFont font;
+  QSize size;
+};
+
+// Both columns stand inside the window below the options. The frame's margin right of the right
+// column may run past the window's edge: it holds no button.
+bool grid_fits_window(QSize button) {
+  const QPoint last_right = grid_place(kVerticalButtons - 1, button);
+  const QPoint last_left = grid_place(kVerticalRows - 1, button);
+  return last_right.x() + button.width() <= kWidth &&
+         kFrameY + last_left.y() + button.height() <= kHeight;
+}
+
+// Buttons 30 characters wide, or as wide as the widest label where that is wider.
+QSize button_size(const QFont& font) {
+  const QSize hint = button_hint(widest_label(font), font);
+  return {std::max(button_width(font), hint.width()), hint.height()};
+}
+
 // The application font, smaller where needed, so that buttons 30 characters wide hold every
-// label whole and both columns stand inside the window below the options. The frame's margin
-// right of the right column may run past the window's edge: it holds no button.
-QFont button_font() {
-  return largest_fitting_font(kSmallestPoints, [](const QFont& font) {
-    const QSize hint = button_hint(widest_label(font), font);
-    const QSize button(button_width(font), hint.height());
-    const QPoint last_right = grid_place(kVerticalButtons - 1, button);
-    const QPoint last_left = grid_place(kVerticalRows - 1, button);
-    return hint.width() <= button.width() && last_right.x() + button.width() <= kWidth &&
-           kFrameY + last_left.y() + button.height() <= kHeight;
+// label whole and the grid fits the window. A font whose digits are narrow beside its Chinese
+// fits no size so: its buttons take the widest label's width instead, at the largest size whose
+// grid fits.
+ButtonLook button_look() {
+  const auto thirty_characters = find_fitting_font(kSmallestPoints, [](const QFont& font) {
+    const QSize size = button_size(font);
+    return size.width() == button_width(font) && grid_fits_window(size);
   });
+  const QFont font = thirty_characters ? *thirty_characters
+                                       : largest_fitting_font(kSmallestPoints, [](const QFont& f) {
+                                           return grid_fits_window(button_size(f));
+                                         });
+  return {font, button_size(font)};
 }
 
 }  // namespace
@@ -159,9 +183,9 @@ void VerticalWindow::build_buttons() {
   frame->setPalette(palette);
   frame->move(0, kFrameY);
 
-  frame->setFont(button_font());
-  const QSize size(button_width(frame->font()),
-                   button_hint(QStringLiteral("0"), frame->font()).height());
+  const ButtonLook look = button_look();
+  frame->setFont(look.font);
+  const QSize size = look.size;
   for (int i = 0; i < kVerticalButtons; ++i) {
     const VerticalButton& spec = kButtons[static_cast<std::size_t>(i)];
     auto* button = new QPushButton(QString::fromUtf8(spec.label), frame);

@@ -283,29 +283,61 @@ struct EveryTenthHits {
   }
 };
 
-// Every sheet would fit its own attempts; the press runs out after ten of them and ends there,
-// with one failed sheet to report.
-TEST(FreeSetting, OnePressSharesOneBudgetOfAttempts) {
+// Sheets that each fill within their own attempts are never cut, however many attempts the
+// press spends in all.
+TEST(FreeSetting, APressOfSheetsThatEachFitTheirAttemptsRunsToTheEnd) {
   EveryTenthHits hits;
-  const FreeSettingPages run = draw_free_setting_pages(hits.input, 100, hits.uniform(), nullptr,
-                                                       /*press_attempts=*/1000,
-                                                       /*sheet_attempts=*/150);
-  EXPECT_EQ(run.pages.size(), 10u);
-  EXPECT_EQ(run.failed, 1);
-  EXPECT_EQ(hits.a_draws, 1000);
+  const FreeSettingPages run =
+      draw_free_setting_pages(hits.input, 100, hits.uniform(), nullptr, /*sheet_attempts=*/100);
+  EXPECT_EQ(run.pages.size(), 100u);
+  EXPECT_EQ(run.failed, 0);
+  EXPECT_EQ(hits.a_draws, 100 * 100);
   EXPECT_FALSE(run.stopped);
 }
 
-TEST(FreeSetting, AStopRequestEndsThePressBetweenSheets) {
+// A sheet out of attempts ends the press when no sheet before it was filled; after a filled one
+// it was bad luck, so it is skipped and the next sheet tried.
+TEST(FreeSetting, ASheetOutOfAttemptsEndsThePressOnlyWhenNoSheetWasFilled) {
+  struct Case {
+    int sheet_attempts;
+    std::vector<bool> filled;  // by sheet: true when its draws hit on every tenth attempt
+    std::size_t pages;
+    int failed;
+  };
+  for (const Case& c : {
+           Case{100, {false, true, true, true}, 0, 1},
+           Case{100, {true, false, true, false}, 2, 2},
+           Case{100, {true, true, true, true}, 4, 0},
+       }) {
+    const FreeSettingInput input = EveryTenthHits{}.input;
+    // Sheet i draws its a's from draw i * sheet_attempts on; a sheet that misses draws only 2s.
+    long long draws = 0;
+    const UniformInt uniform = [&](long long lo, long long hi) -> long long {
+      if (lo == hi) return lo;
+      const std::size_t sheet = static_cast<std::size_t>(draws++ / c.sheet_attempts);
+      return sheet < c.filled.size() && c.filled[sheet] && draws % 10 == 0 ? 1 : 2;
+    };
+    const FreeSettingPages run = draw_free_setting_pages(input, static_cast<int>(c.filled.size()),
+                                                         uniform, nullptr, c.sheet_attempts);
+    EXPECT_EQ(run.pages.size(), c.pages);
+    EXPECT_EQ(run.failed, c.failed);
+  }
+}
+
+// A stop request ends even a sheet of rare hits between two attempts; the press keeps nothing
+// to save.
+TEST(FreeSetting, AStopRequestEndsThePressInsideASheet) {
   EveryTenthHits hits;
   Progress progress;
   hits.on_draw = [&] {
-    if (progress.done() == 3) progress.request_stop();
+    if (progress.done() == 3 && hits.a_draws == 345) progress.request_stop();
   };
   const FreeSettingPages run = draw_free_setting_pages(hits.input, 100, hits.uniform(), &progress);
   EXPECT_TRUE(run.stopped);
-  EXPECT_EQ(run.pages.size(), 4u) << "the sheet being drawn is finished";
-  EXPECT_EQ(progress.done(), 4);
+  EXPECT_EQ(run.pages.size(), 3u);
+  EXPECT_EQ(run.failed, 0);
+  EXPECT_EQ(hits.a_draws, 346) << "one attempt after the request at most";
+  EXPECT_EQ(progress.done(), 3);
 }
 
 }  // namespace

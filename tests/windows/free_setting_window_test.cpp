@@ -185,6 +185,33 @@ TEST_F(FreeSettingWindowTest, ChainStopsAtTheFirstUnchosenOperatorAndTakesACount
   }
 }
 
+// A divisor range holding 0 fails the sheets that draw it and no others: the rest are saved,
+// and the pane says under the file's line, once, how many of the sheets asked for are missing.
+TEST_F(FreeSettingWindowTest, AShortWorkbookSaysHowManySheetsAreMissing) {
+  operand("a", "1", "9");
+  operand("b", "0", "9");
+  click("operator_1_divide");
+  type("count", "10");
+  type("result_max", "100");
+  options.pages = 10;
+  options.answers = false;
+  host.cues.clear();
+  click("chuti");
+
+  const QString path = output_path(QStringLiteral("自由出题10题"));
+  ASSERT_EQ(saved_files(), QStringList{QStringLiteral("自由出题10题.xlsx")});
+  const auto written =
+      static_cast<int>(sheet::Workbook::open(to_fs_path(path)).sheet_names().size());
+  ASSERT_TRUE(written > 0 && written < 10) << written << " sheets: pick another seed";
+  EXPECT_EQ(
+      host.status,
+      (QStringList{saved_status_line(path),
+                   QStringLiteral("有%1张题目未能生成（设置错误，无法正确出题，请检查后再试！）")
+                       .arg(10 - written)}));
+  EXPECT_EQ(host.cues, (QStringList{"page_2.wav", "warning.wav"}));
+  EXPECT_EQ(host.print_target, path);
+}
+
 struct RefusalCase {
   const char* name;
   std::vector<std::pair<const char*, const char*>> entries;  // entry name, text
@@ -226,7 +253,7 @@ TEST_P(FreeSettingRefusalTest, ShowsItsMessageAndWritesNothing) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(host.status, QStringList{"设置错误，无法正确出题，请检查后再试！"});
     EXPECT_EQ(list_cleared, 1);
-    // One warning however many pages: a spent draw budget ends the run.
+    // One line and one warning however many pages failed.
     EXPECT_EQ(host.cues, QStringList{"warning.wav"});
   }
 }
@@ -263,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
             100, nullptr},
         RefusalCase{"zero_divisor", with({{"count", "20"}, {"b_low", "0"}, {"b_high", "0"}}), 1,
                     nullptr, "divide"},
+        RefusalCase{"zero_divisor_every_page",
+                    with({{"count", "20"}, {"b_low", "0"}, {"b_high", "0"}}), 5, nullptr, "divide"},
         RefusalCase{"column_width_no_number", with({{"count", "20"}}), 2, nullptr, "plus", "宽"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -158,7 +158,35 @@ TEST_F(VerticalWindowTest, SeveralWindowsEachWithItsOwnOptions) {
 // as its row's highest, and each button stands centred in its cell. Margins (each side) by
 // column and row: the left column's row 0 10 across and 5 up and down, its other even rows 5 up
 // and down; the right column's even rows 20 across.
-TEST_F(VerticalWindowTest, TheButtonsStandWholeInTwoStraightColumnsWhereTheGridPutsThem) {
+// The desktop's font, as the application font while a window opens; empty: Qt's own.
+struct DesktopFont {
+  const char* family;
+  int points;
+};
+
+void PrintTo(const DesktopFont& f, std::ostream* os) {
+  *os << (*f.family ? f.family : "default") << " " << f.points;
+}
+
+class VerticalWindowFontTest : public VerticalWindowTest,
+                               public ::testing::WithParamInterface<DesktopFont> {
+ protected:
+  VerticalWindowFontTest() {
+    if (*GetParam().family) QApplication::setFont(QFont(GetParam().family, GetParam().points));
+  }
+  ~VerticalWindowFontTest() override { QApplication::setFont(desktop_font_); }
+
+ private:
+  QFont desktop_font_ = QApplication::font();
+};
+
+// Carlito's digits are narrow beside the Chinese drawn in its fallback: thirty of them hold no
+// label at any size, so the buttons take the widest label's width.
+INSTANTIATE_TEST_SUITE_P(Fonts, VerticalWindowFontTest,
+                         ::testing::Values(DesktopFont{"", 0}, DesktopFont{"Carlito", 9},
+                                           DesktopFont{"Carlito", 12}));
+
+TEST_P(VerticalWindowFontTest, TheButtonsStandWholeInTwoStraightColumnsWhereTheGridPutsThem) {
   constexpr int kFrameY = 60;
   VerticalWindow* window = open();
   ASSERT_NE(window, nullptr);

@@ -172,7 +172,7 @@ std::optional<FreeSettingError> validate_free_setting(const FreeSettingInput& in
 }
 
 FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformInt& uniform,
-                                   long long max_attempts) {
+                                   long long max_attempts, const Progress* progress) {
   auto [plan, error] = make_plan(input);
   if (error) return {{}, error};
 
@@ -180,6 +180,9 @@ FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformI
   std::array<std::int64_t, 5> values{};
   while (static_cast<int>(sheet.problems.size()) < plan->count) {
     if (sheet.attempts >= max_attempts) return {{}, setting_error(), true, sheet.attempts};
+    // A sheet of rare hits draws for a good part of a second: 停止 must not wait for it.
+    if (progress && progress->stop_requested())
+      return {{}, std::nullopt, false, sheet.attempts, true};
     ++sheet.attempts;
     // Every filled operand is drawn, used or not, so a seed draws the same whatever k is.
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -200,23 +203,25 @@ FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformI
 
 FreeSettingPages draw_free_setting_pages(const FreeSettingInput& input, int sheets,
                                          const UniformInt& uniform, Progress* progress,
-                                         long long press_attempts, long long sheet_attempts) {
+                                         long long sheet_attempts) {
   FreeSettingPages out;
-  long long left = press_attempts;
   for (int page = 0; page < sheets; ++page) {
     if (progress && progress->stop_requested()) {
       out.stopped = true;
       break;
     }
-    FreeSettingSheet sheet = draw_free_setting(input, uniform, std::min(sheet_attempts, left));
-    left -= sheet.attempts;
+    FreeSettingSheet sheet = draw_free_setting(input, uniform, sheet_attempts, progress);
+    if (sheet.stopped) {
+      out.stopped = true;
+      break;
+    }
     if (progress) progress->sheet_done();
     if (sheet.ok()) {
       out.pages.push_back(std::move(sheet.problems));
       continue;
     }
     ++out.failed;
-    if (sheet.out_of_attempts) break;
+    if (sheet.out_of_attempts && out.pages.empty()) break;
   }
   return out;
 }

@@ -46,18 +46,16 @@ inline constexpr const char* kSettingErrorMessage = "设置错误，无法正确
 inline constexpr int kFreeSettingMaxCount = 100;
 
 // Attempts one sheet may make, hits and misses together, before it gives up with the setting
-// error: a result range that operand values reach too rarely must end in a moment, not freeze
-// the window for minutes over many sheets.
+// error: a result range that operand values reach too rarely must end in a moment, not draw
+// for minutes.
 inline constexpr long long kFreeSettingMaxAttempts = 200'000;
-// Attempts of one press of 出题, all its sheets together, so that a range hit just often enough
-// to fill each sheet still ends in a few seconds over 100 sheets.
-inline constexpr long long kFreeSettingMaxAttemptsPerPress = 5'000'000;
 
 struct FreeSettingSheet {
   std::vector<ProblemPair> problems;  // question "3+4=", answer "3+4=7"; empty on error
   std::optional<FreeSettingError> error;
   bool out_of_attempts = false;  // the error came from spending every attempt
   long long attempts = 0;        // attempts spent, hits and misses together
+  bool stopped = false;          // the progress asked the run to stop; no problems, no error
 
   bool ok() const { return !error.has_value(); }
 };
@@ -68,9 +66,11 @@ std::optional<FreeSettingError> validate_free_setting(const FreeSettingInput& in
 
 // Draws one sheet: chains of the operands in use joined by the chosen operators, kept only when
 // their value lies in the result range. A zero divisor ends the sheet with the setting error; a
-// draw whose whole-number arithmetic would overflow is discarded.
+// draw whose whole-number arithmetic would overflow is discarded. A stop request of `progress`
+// ends the sheet between two attempts.
 FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformInt& uniform,
-                                   long long max_attempts = kFreeSettingMaxAttempts);
+                                   long long max_attempts = kFreeSettingMaxAttempts,
+                                   const Progress* progress = nullptr);
 
 struct FreeSettingPages {
   std::vector<std::vector<ProblemPair>> pages;  // the sheets drawn, in order
@@ -79,13 +79,14 @@ struct FreeSettingPages {
 };
 
 // The sheets of one press: a sheet whose draw fails is skipped and counted, and the next one is
-// still tried, since a zero divisor may simply not come up there. The press shares one budget
-// of attempts; a sheet that runs out of attempts ends the press: the same ranges would only
-// spend them again. Each sheet counts in `progress`, which can also stop the press between
-// sheets.
+// still tried, since a zero divisor may simply not come up there. Each sheet has its own
+// attempts and the press none beyond them, so a press whose every sheet fills within its
+// attempts always runs to the end. A sheet that runs out of attempts ends the press unless an
+// earlier sheet of it was filled: then the ranges can be met and the miss was bad luck, else the
+// same ranges would only spend the attempts again. Each sheet counts in `progress`, which can
+// also stop the press, inside a sheet as well as between sheets.
 FreeSettingPages draw_free_setting_pages(const FreeSettingInput& input, int sheets,
                                          const UniformInt& uniform, Progress* progress = nullptr,
-                                         long long press_attempts = kFreeSettingMaxAttemptsPerPress,
                                          long long sheet_attempts = kFreeSettingMaxAttempts);
 
 }  // namespace xingya::problems
