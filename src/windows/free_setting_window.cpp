@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "platform/messages.h"
@@ -18,6 +19,7 @@
 #include "problems/common/random.h"
 #include "windows/background_run.h"
 #include "windows/fonts.h"
+#include "worksheet/finish.h"
 #include "worksheet/free_setting_workbook.h"
 #include "worksheet/writer_host.h"
 
@@ -291,9 +293,19 @@ void FreeSettingWindow::chuti() {
     const problems::UniformInt uniform = [this](long long lo, long long hi) {
       return static_cast<long long>(random_.uniform(lo, hi));
     };
+    QString failure;
     run_in_background(this, QStringLiteral("自由出题"), options.pages, progress, [&] {
-      drawn = problems::draw_free_setting_pages(in, options.pages, uniform, &progress);
+      // Whatever ends the drawing thread is this press's failure, not the program's end.
+      try {
+        drawn = problems::draw_free_setting_pages(in, options.pages, uniform, &progress);
+      } catch (const std::exception& e) {
+        failure = QStringLiteral("出题失败：") + worksheet::failure_text(e);
+      }
     });
+    if (!failure.isEmpty()) {
+      host_.show_error(failure);
+      return;
+    }
     // A stopped press saves nothing and leaves the list as it was.
     if (drawn.stopped) return;
   }
