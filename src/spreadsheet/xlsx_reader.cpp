@@ -38,6 +38,8 @@ constexpr std::uint64_t kMaxCellTextBytes = 64ull << 20;
 // sheet's others.
 constexpr std::size_t kMaxSheets = 1000;
 constexpr std::size_t kMaxMerges = 1000;
+// The workbook's parts besides its sheets (styles, strings, theme ...) are a handful.
+constexpr std::size_t kMaxRelationships = 2 * kMaxSheets;
 
 // The font record's family class "modern": a fixed-pitch face.
 constexpr long long kFamilyModern = 3;
@@ -283,28 +285,28 @@ class XlsxLoader {
     }
 
     // Defined names count sheets by their place in <sheets>, parts that are no worksheet too.
-    const auto worksheets = worksheet_parts(rels, dir);
-    std::unordered_set<std::string> names;
-    std::unordered_set<std::string_view> parts;
+    const auto worksheets = worksheet_relationships(rels);
+    std::unordered_set<std::string> names, parts;
     std::size_t position = 0;
     std::map<std::size_t, std::size_t> by_position;
     for_each_child(child(root, "sheets"), "sheet", [&](pugi::xml_node s) {
       if (position == kMaxSheets) too_large();
-      const auto part = worksheets.find(relationship_id(s));
-      if (part != worksheets.end()) {
+      const auto rel = worksheets.find(relationship_id(s));
+      if (rel != worksheets.end()) {
+        if (!rel->second) corrupt();
         std::string name = s.attribute("name").value();
         try {
           check_sheet_name(name);
         } catch (const Error&) {
           corrupt();
         }
+        std::string part = resolve(dir, rel->second->target);
         // One part named by two entries would be printed as often as it is named.
-        if (!part->second || !names.insert(folded_sheet_name(name)).second ||
-            !parts.insert(*part->second).second) {
+        if (!names.insert(folded_sheet_name(name)).second || !parts.insert(part).second) {
           corrupt();
         }
         by_position[position] = sheets_.size();
-        sheets_.push_back({std::move(name), *part->second, std::nullopt});
+        sheets_.push_back({std::move(name), std::move(part), std::nullopt});
       }
       ++position;
     });
@@ -402,23 +404,24 @@ class XlsxLoader {
     pugi::xml_document doc;
     if (!doc.load_buffer(data->data(), data->size(), kXmlParse)) corrupt();
     for_each_child(doc.document_element(), "Relationship", [&](pugi::xml_node r) {
+      if (rels.size() == kMaxRelationships) too_large();
       rels.push_back(
           {r.attribute("Id").value(), r.attribute("Target").value(), r.attribute("Type").value()});
     });
     return rels;
   }
 
-  // The part of each worksheet relationship by its id; nothing for an id that two of them
-  // share, which no entry may then name.
-  static std::unordered_map<std::string_view, std::optional<std::string>> worksheet_parts(
-      const std::vector<Relationship>& rels, std::string_view dir) {
-    std::unordered_map<std::string_view, std::optional<std::string>> parts;
+  // The worksheet relationships by their ids; null for an id that two of them share, which no
+  // entry may then name.
+  static std::unordered_map<std::string_view, const Relationship*> worksheet_relationships(
+      const std::vector<Relationship>& rels) {
+    std::unordered_map<std::string_view, const Relationship*> by_id;
     for (const Relationship& rel : rels) {
       if (!rel.type.ends_with("/worksheet")) continue;
-      auto [at, added] = parts.try_emplace(rel.id, resolve(dir, rel.target));
-      if (!added) at->second.reset();
+      auto [at, added] = by_id.try_emplace(rel.id, &rel);
+      if (!added) at->second = nullptr;
     }
-    return parts;
+    return by_id;
   }
 
   std::string main_part() {

@@ -475,13 +475,17 @@ TEST_F(XlsxTest, SheetEntriesSharingAPartOrANameAreRefused) {
   EXPECT_EQ(Workbook::open(dir_ / "apart.xlsx").sheet_count(), 2u);
 }
 
-// Far more sheets or merges than a worksheet of this program holds are refused as too large,
-// before they are read one against the other.
+// Far more sheets, relationships or merges than a workbook of this program holds are refused
+// as too large, before they are read one against the other.
 TEST_F(XlsxTest, SheetAndMergeCountsAreBounded) {
   write_package(dir_ / "most-sheets.xlsx", sheets(1000, false));
   EXPECT_EQ(XlsxSheetReader(dir_ / "most-sheets.xlsx").sheet_count(), 1000u);
   write_package(dir_ / "more-sheets.xlsx", sheets(1001, false));
   expect_refused(dir_ / "more-sheets.xlsx", "工作簿过大");
+  Package more_relationships = sheets(2001, false);
+  more_relationships.sheets.resize(1);
+  write_package(dir_ / "more-relationships.xlsx", more_relationships);
+  expect_refused(dir_ / "more-relationships.xlsx", "工作簿过大");
 
   std::vector<std::string> merges;
   for (int row = 2; merges.size() < 1000; ++row)
