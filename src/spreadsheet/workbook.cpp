@@ -39,6 +39,12 @@ bool same_sheet_name(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return fold(x) == fold(y); });
 }
 
+std::string folded_sheet_name(std::string_view name) {
+  std::string out(name);
+  std::transform(out.begin(), out.end(), out.begin(), fold);
+  return out;
+}
+
 void check_sheet_name(std::string_view name) {
   std::string quoted = "工作表名称“" + std::string(name) + "”";
   if (name.empty()) throw Error("工作表名称不能为空");

@@ -82,5 +82,7 @@ void check_sheet_name(std::string_view name);
 
 // True when the names are equal without regard to ASCII case.
 bool same_sheet_name(std::string_view a, std::string_view b);
+// The name in the form that two names same_sheet_name() matches share, for a look-up by name.
+std::string folded_sheet_name(std::string_view name);
 
 }  // namespace xingya::sheet

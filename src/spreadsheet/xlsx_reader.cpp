@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "spreadsheet/error.h"
@@ -29,6 +31,15 @@ constexpr unsigned kXmlParse = pugi::parse_default | pugi::parse_ws_pcdata_singl
 // claim (or inflate to) gigabytes, and one long shared string can be used by every cell.
 constexpr std::uint64_t kMaxPartBytes = 32ull << 20;
 constexpr std::uint64_t kMaxCellTextBytes = 64ull << 20;
+
+// A bound far above the sheets this program writes (two a page, a hundred pages at most) and
+// the merges it writes (two a sheet), so that a damaged file cannot make opening or printing
+// slow: every sheet is read, laid out and printed, and each merge is checked against the
+// sheet's others.
+constexpr std::size_t kMaxSheets = 1000;
+constexpr std::size_t kMaxMerges = 1000;
+// The workbook's parts besides its sheets (styles, strings, theme ...) are a handful.
+constexpr std::size_t kMaxRelationships = 2 * kMaxSheets;
 
 // The font record's family class "modern": a fixed-pitch face.
 constexpr long long kFamilyModern = 3;
@@ -274,24 +285,28 @@ class XlsxLoader {
     }
 
     // Defined names count sheets by their place in <sheets>, parts that are no worksheet too.
+    const auto worksheets = worksheet_relationships(rels);
+    std::unordered_set<std::string> names, parts;
     std::size_t position = 0;
     std::map<std::size_t, std::size_t> by_position;
     for_each_child(child(root, "sheets"), "sheet", [&](pugi::xml_node s) {
-      std::string name = s.attribute("name").value();
-      std::string_view id = relationship_id(s);
-      for (const auto& rel : rels) {
-        if (rel.id == id && rel.type.ends_with("/worksheet")) {
-          try {
-            check_sheet_name(name);
-          } catch (const Error&) {
-            corrupt();
-          }
-          for (const SheetPart& other : sheets_) {
-            if (same_sheet_name(other.name, name)) corrupt();
-          }
-          by_position[position] = sheets_.size();
-          sheets_.push_back({name, resolve(dir, rel.target), std::nullopt});
+      if (position == kMaxSheets) too_large();
+      const auto rel = worksheets.find(relationship_id(s));
+      if (rel != worksheets.end()) {
+        if (!rel->second) corrupt();
+        std::string name = s.attribute("name").value();
+        try {
+          check_sheet_name(name);
+        } catch (const Error&) {
+          corrupt();
         }
+        std::string part = resolve(dir, rel->second->target);
+        // One part named by two entries would be printed as often as it is named.
+        if (!names.insert(folded_sheet_name(name)).second || !parts.insert(part).second) {
+          corrupt();
+        }
+        by_position[position] = sheets_.size();
+        sheets_.push_back({std::move(name), std::move(part), std::nullopt});
       }
       ++position;
     });
@@ -389,10 +404,24 @@ class XlsxLoader {
     pugi::xml_document doc;
     if (!doc.load_buffer(data->data(), data->size(), kXmlParse)) corrupt();
     for_each_child(doc.document_element(), "Relationship", [&](pugi::xml_node r) {
+      if (rels.size() == kMaxRelationships) too_large();
       rels.push_back(
           {r.attribute("Id").value(), r.attribute("Target").value(), r.attribute("Type").value()});
     });
     return rels;
+  }
+
+  // The worksheet relationships by their ids; null for an id that two of them share, which no
+  // entry may then name.
+  static std::unordered_map<std::string_view, const Relationship*> worksheet_relationships(
+      const std::vector<Relationship>& rels) {
+    std::unordered_map<std::string_view, const Relationship*> by_id;
+    for (const Relationship& rel : rels) {
+      if (!rel.type.ends_with("/worksheet")) continue;
+      auto [at, added] = by_id.try_emplace(rel.id, &rel);
+      if (!added) at->second = nullptr;
+    }
+    return by_id;
   }
 
   std::string main_part() {
@@ -519,7 +548,9 @@ class XlsxLoader {
     read_page_setup(root, sheet);
     read_columns(child(root, "cols"), sheet);
     read_rows(child(root, "sheetData"), sheet);
+    std::size_t merges = 0;
     for_each_child(child(root, "mergeCells"), "mergeCell", [&](pugi::xml_node m) {
+      if (merges++ == kMaxMerges) too_large();
       try {
         sheet.merge(parse_range(m.attribute("ref").value()));
       } catch (const MergeRefused&) {

@@ -21,6 +21,7 @@
 #include "windows/fonts.h"
 #include "worksheet/finish.h"
 #include "worksheet/free_setting_workbook.h"
+#include "worksheet/output_files.h"
 #include "worksheet/writer_host.h"
 
 namespace xingya::windows {
@@ -282,6 +283,14 @@ void FreeSettingWindow::chuti() {
                    from_utf8(refusal->message.c_str()));
     activateWindow();
     raise();
+    return;
+  }
+
+  // A title too long for a file name would fail only at the save, after every sheet was drawn.
+  if (const QString error = worksheet::file_name_length_error(
+          worksheet::free_setting_file_name(title(), problems::kFreeSettingMaxCount));
+      !refusal && !error.isEmpty()) {
+    host_.show_error(error);
     return;
   }
 

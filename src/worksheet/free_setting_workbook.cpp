@@ -15,6 +15,10 @@ constexpr const char* kAnswerHeader = "答案";
 
 }  // namespace
 
+QString free_setting_file_name(const QString& title, std::size_t count) {
+  return title + QString::number(count) + QStringLiteral("题");
+}
+
 FreeSettingSave write_free_setting_workbook(
     const std::vector<std::vector<problems::ProblemPair>>& pages, const QString& title,
     const Options& options, WriterHost& host) {
@@ -36,7 +40,7 @@ FreeSettingSave write_free_setting_workbook(
     return FreeSettingSave::Refused;
   }
   // Every page holds the count's problems, so this is n of the last sheet written.
-  const QString file_name = title + QString::number(pages.back().size()) + QStringLiteral("题");
+  const QString file_name = free_setting_file_name(title, pages.back().size());
   return finish_workbook(workbook, file_name, options, host) ? FreeSettingSave::Saved
                                                              : FreeSettingSave::NotSaved;
 }

@@ -17,6 +17,9 @@ enum class FreeSettingSave {
   NotSaved,
 };
 
+// "<title><n>题", the name the free-setting workbook is saved under.
+QString free_setting_file_name(const QString& title, std::size_t count);
+
 // Writes the free-setting run's pages as standard sheets, each followed by its answer sheet when
 // 答案 is ticked, and finishes the workbook as "<title><n>题", n being the problems of a page.
 // `pages` is not empty.

@@ -115,7 +115,11 @@ std::string check_mixed_run(const std::vector<std::string>& list, const Options&
   } catch (const sheet::Error& error) {
     return error.what();
   }
-  return {};
+  // The file is named after the last sheet's count, which every entry's count makes at most.
+  const std::size_t most =
+      list.size() * static_cast<std::size_t>(std::max(0, options.per_type_count));
+  return file_name_length_error(QString::fromStdString(mixed_file_name(options.mixed_title, most)))
+      .toStdString();
 }
 
 sheet::Sheet& write_vertical_conversion_sheet(sheet::Workbook& workbook, int page,

@@ -1,9 +1,13 @@
 #include "worksheet/output_files.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <climits>
 #include <string>
 
 #include "platform/paths.h"
+#include "spreadsheet/workbook.h"
 
 namespace xingya::worksheet {
 
@@ -18,19 +22,23 @@ bool unsafe(QChar c) {
 #endif
 }
 
-// Marks that make a name read in another order than its characters stand (U+202E shows
-// "abc\u202Efdp.xlsx" as "abcxslx.pdf"); they are dropped rather than replaced.
-bool direction_control(QChar c) {
-  const char16_t u = c.unicode();
-  return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
-         (u >= 0x2066 && u <= 0x2069);
+// Characters that do not show as themselves: format characters (category Cf) such as the
+// direction marks (U+202E shows "abc\u202Efdp.xlsx" as "abcxslx.pdf"), the zero-width space,
+// the byte-order mark or the soft hyphen, and the line and paragraph separators, which some file
+// managers break the name at. They are dropped rather than replaced. The zero-width joiner and
+// non-joiner stay: they shape the letters or emoji beside them.
+bool invisible(char32_t c) {
+  if (c == 0x200C || c == 0x200D) return false;
+  return QChar::category(c) == QChar::Other_Format || c == 0x2028 || c == 0x2029;
 }
 
 }  // namespace
 
 QString safe_file_name(const QString& typed) {
-  QString name = typed;
-  name.removeIf(direction_control);
+  // Whole code points, so format characters beyond the first plane (the tag characters) go too.
+  std::u32string points = typed.toStdU32String();
+  std::erase_if(points, invisible);
+  QString name = QString::fromStdU32String(points);
   for (QChar& c : name)
     if (unsafe(c)) c = '_';
   // "" would name the folder itself, "." and ".." too or its parent, and any other leading dot
@@ -41,6 +49,18 @@ QString safe_file_name(const QString& typed) {
 
 QString output_path(const QString& file_name) {
   return platform::output_dir() + '/' + safe_file_name(file_name);
+}
+
+QString file_name_length_error(const QString& file_name) {
+  const QString path = output_path(file_name);
+  const std::filesystem::path file = sheet::workbook_file(to_fs_path(path));
+  // A folder not made yet takes what the system's names take.
+  long limit = ::pathconf(to_fs_path(platform::output_dir()).c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = NAME_MAX;
+  if (file.filename().native().size() <= static_cast<std::size_t>(limit)) return {};
+  // The words of the save's own refusal.
+  return QStringLiteral("文件保存失败：无法保存文件“") + QString::fromStdString(file.string()) +
+         QStringLiteral("”：文件名太长");
 }
 
 QString saved_status_line(const QString& path) {

@@ -5,6 +5,7 @@
 #include "problems/common/frames.h"
 #include "spreadsheet/error.h"
 #include "worksheet/finish.h"
+#include "worksheet/output_files.h"
 
 namespace xingya::worksheet {
 
@@ -14,8 +15,9 @@ BuiltWorkbook build_single_type(const problems::TypeEntry& entry, const Options&
   if (!kind.write_page) return {sheet::Workbook(), {}, kNotProvided};
   BuiltWorkbook built = kind.start(entry);
   if (!built.ok()) return built;
-  const problems::PagesOutcome drawn = problems::draw_pages(entry, options, random);
-  if (!drawn.ok()) return {sheet::Workbook(), {}, drawn.error};
+  if (std::string error = problems::check_ranges(entry, options); !error.empty()) {
+    return {sheet::Workbook(), {}, error};
+  }
 
   // Every page of one run has the same options, so the same title.
   const std::string title = entry.title(options);
@@ -24,6 +26,14 @@ BuiltWorkbook build_single_type(const problems::TypeEntry& entry, const Options&
   const std::string stem = entry.file_stem ? entry.file_stem(options) : title;
   built.file_name = stem + std::to_string(count) + "题";
   if (kind.file_suffix) built.file_name += kind.file_suffix(options);
+  // A range value with many blanks or leading zeros makes a title no file name can hold.
+  if (const QString error = file_name_length_error(QString::fromStdString(built.file_name));
+      !error.isEmpty()) {
+    return {sheet::Workbook(), {}, error.toStdString()};
+  }
+
+  const problems::PagesOutcome drawn = problems::draw_pages(entry, options, random);
+  if (!drawn.ok()) return {sheet::Workbook(), {}, drawn.error};
   int number = 1;
   for (const auto& pairs : drawn.pages) {
     kind.write_page(built.workbook, {entry, title, pairs, number++}, options);

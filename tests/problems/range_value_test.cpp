@@ -87,10 +87,10 @@ TEST(RangeValue, EveryRangeTypeTakesWhatItCanDrawAndRefusesTheRest) {
   struct Row {
     const char* value;
     bool taken;
-    bool taken_by_ordering;  // three characters at most, ASCII, a sign allowed
+    bool taken_by_ordering;  // three characters at most, a sign allowed
   };
   const Row rows[] = {
-      {"20", true, true},    {" 20 ", true, false}, {"+20", true, true},   {"２０", true, false},
+      {"20", true, true},    {" 20 ", true, false}, {"+20", true, true},   {"２０", true, true},
       {"999", true, true},   {"1000", true, false}, {"9999", true, false}, {"", false, false},
       {"abc", false, false}, {"-5", false, false},  {"0", false, false},
   };

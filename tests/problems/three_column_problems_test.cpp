@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,19 @@ TEST(OrderingRange, AcceptsAndRefusesAsTyped) {
       {"1", "100", true},  {"1", "5", true},    {"995", "999", true},  {" 7", "20 ", true},
       {"-5", "5", true},   {"1", "4", false},   {"1", "1000", false},  {"50", "10", false},
       {"", "100", false},  {"1", "", false},    {"a", "100", false},   {"1.5", "100", false},
-      {"1", "1e2", false}, {"-", "100", false}, {"0010", "99", false}, {"１", "100", false},
+      {"1", "1e2", false}, {"-", "100", false}, {"0010", "99", false}, {"１", "100", true},
       {"10", "10", false},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(read_ordering_range(c.a, c.b).has_value(), c.accepted) << c.a << " .. " << c.b;
+  // Digits of any script read as every range value's do; the sign and the three characters stay
+  // the entry's own rules.
+  const Case other_digits[] = {
+      {"-２", "２０", true}, {"+１", "\u3000９\u3000", true}, {"1", "１０００", false},
+      {"１", "2.0", false},  {"1", "２\xff", false},          {"-", "２", false},
+  };
+  for (const auto& table : {std::span<const Case>(cases), std::span<const Case>(other_digits)}) {
+    for (const Case& c : table) {
+      EXPECT_EQ(read_ordering_range(c.a, c.b).has_value(), c.accepted) << c.a << " .. " << c.b;
+    }
   }
   Options options;
   EXPECT_FALSE(read_ordering_range(options));  // both range values still empty

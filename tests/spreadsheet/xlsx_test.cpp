@@ -457,6 +457,143 @@ void add_entry(zip_t* z, const char* name, const std::string& text) {
   ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_ENC_UTF_8), 0) << name;
 }
 
+// A package of sheet entries, each naming a relationship id, and of worksheet relationships
+// (id, target) and parts (name, text), written as it is given.
+struct Package {
+  std::vector<std::pair<std::string, std::string>> sheets;      // name, relationship id
+  std::vector<std::pair<std::string, std::string>> worksheets;  // id, target
+  std::vector<std::pair<std::string, std::string>> parts;       // name, text
+};
+
+void write_package(const fs::path& file, const Package& package) {
+  std::string sheets, rels;
+  for (const auto& [name, id] : package.sheets) {
+    sheets += "<sheet name=\"" + name + "\" sheetId=\"1\" r:id=\"" + id + "\"/>";
+  }
+  for (const auto& [id, target] : package.worksheets) {
+    rels += "<Relationship Id=\"" + id +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+            "worksheet\" Target=\"" +
+            target + "\"/>";
+  }
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+  ASSERT_NE(z, nullptr);
+  add_entry(
+      z, "_rels/.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+  add_entry(
+      z, "xl/_rels/workbook.xml.rels",
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
+          rels + "</Relationships>");
+  add_entry(
+      z, "xl/workbook.xml",
+      R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)" +
+          sheets + "</sheets></workbook>");
+  for (const auto& [name, text] : package.parts) add_entry(z, name.c_str(), text);
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+// A sheet with one value and the merges given.
+std::string sheet_part(const std::vector<std::string>& merges = {}) {
+  std::string text =
+      R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row></sheetData>)";
+  if (!merges.empty()) {
+    text += "<mergeCells>";
+    for (const std::string& m : merges) text += "<mergeCell ref=\"" + m + "\"/>";
+    text += "</mergeCells>";
+  }
+  return text + "</worksheet>";
+}
+
+// Sheet entries n, each with its own relationship and part (the parts left out unless asked).
+Package sheets(int n, bool with_parts) {
+  Package p;
+  for (int i = 1; i <= n; ++i) {
+    const std::string id = "rId" + std::to_string(i);
+    const std::string part = "worksheets/sheet" + std::to_string(i) + ".xml";
+    p.sheets.push_back({"S" + std::to_string(i), id});
+    p.worksheets.push_back({id, part});
+    if (with_parts) p.parts.push_back({"xl/" + part, sheet_part()});
+  }
+  return p;
+}
+
+void expect_refused(const fs::path& file, const char* why) {
+  try {
+    Workbook::open(file);
+    ADD_FAILURE() << "opened";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr(file.filename().string()));
+    EXPECT_THAT(e.what(), ::testing::EndsWith(why));
+  }
+}
+
+// Each sheet entry names a part of its own: one part named many times would be printed as often
+// (a small file could print thousands of pages), and sheet names still match without case.
+TEST_F(XlsxTest, SheetEntriesSharingAPartOrANameAreRefused) {
+  Package one_id;
+  one_id.sheets = {{"A", "rId1"}, {"B", "rId1"}};
+  one_id.worksheets = {{"rId1", "worksheets/sheet1.xml"}};
+  Package one_target = sheets(2, true);
+  one_target.worksheets[1].second = "/xl/worksheets/./sheet1.xml";
+  Package one_name = sheets(2, true);
+  one_name.sheets[1].first = "s1";
+  Package shared_id = sheets(2, true);
+  shared_id.worksheets[1].first = "rId1";
+  Package many = one_id;
+  for (int i = 0; i < 50000; ++i) many.sheets.push_back({"T" + std::to_string(i), "rId1"});
+  for (Package* p : {&one_id, &many})
+    p->parts.push_back({"xl/worksheets/sheet1.xml", sheet_part()});
+  const std::pair<const char*, Package*> cases[] = {{"one-id", &one_id},
+                                                    {"one-target", &one_target},
+                                                    {"one-name", &one_name},
+                                                    {"shared-id", &shared_id},
+                                                    {"many", &many}};
+  for (const auto& [name, package] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path file = dir_ / (std::string(name) + ".xlsx");
+    write_package(file, *package);
+    expect_refused(file, "不是有效的工作簿");
+  }
+  // Told apart, the same sheets open.
+  write_package(dir_ / "apart.xlsx", sheets(2, true));
+  EXPECT_EQ(Workbook::open(dir_ / "apart.xlsx").sheet_count(), 2u);
+}
+
+// Far more sheets, relationships or merges than a workbook of this program holds are refused
+// as too large, before they are read one against the other.
+TEST_F(XlsxTest, SheetAndMergeCountsAreBounded) {
+  write_package(dir_ / "most-sheets.xlsx", sheets(1000, false));
+  EXPECT_EQ(XlsxSheetReader(dir_ / "most-sheets.xlsx").sheet_count(), 1000u);
+  write_package(dir_ / "more-sheets.xlsx", sheets(1001, false));
+  expect_refused(dir_ / "more-sheets.xlsx", "工作簿过大");
+  Package more_relationships = sheets(2001, false);
+  more_relationships.sheets.resize(1);
+  write_package(dir_ / "more-relationships.xlsx", more_relationships);
+  expect_refused(dir_ / "more-relationships.xlsx", "工作簿过大");
+
+  std::vector<std::string> merges;
+  for (int row = 2; merges.size() < 1000; ++row)
+    merges.push_back("A" + std::to_string(row) + ":B" + std::to_string(row));
+  Package most = sheets(1, false);
+  most.parts = {{"xl/worksheets/sheet1.xml", sheet_part(merges)}};
+  write_package(dir_ / "most-merges.xlsx", most);
+  EXPECT_EQ(Workbook::open(dir_ / "most-merges.xlsx").sheet(0).merges().size(), 1000u);
+  merges.push_back("C1:D1");
+  Package more = sheets(1, false);
+  more.parts = {{"xl/worksheets/sheet1.xml", sheet_part(merges)}};
+  write_package(dir_ / "more-merges.xlsx", more);
+  expect_refused(dir_ / "more-merges.xlsx", "工作簿过大");
+
+  // A merge over a merge is still refused; the first one stays.
+  Package overlapping = sheets(1, false);
+  overlapping.parts = {{"xl/worksheets/sheet1.xml", sheet_part({"A1:B2", "B2:C3", "C4:D4"})}};
+  write_package(dir_ / "overlapping.xlsx", overlapping);
+  EXPECT_THAT(Workbook::open(dir_ / "overlapping.xlsx").sheet(0).merges(),
+              ElementsAre(Range("A1:B2"), Range("C4:D4")));
+}
+
 // A template as another program writes it: prefixed elements, rich and inline strings, the
 // start/end border names, every row with a height, columns to the end of the sheet.
 TEST_F(XlsxTest, ReadsWorkbooksOfOtherPrograms) {

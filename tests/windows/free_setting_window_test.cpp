@@ -19,6 +19,7 @@
 #include "spreadsheet/workbook.h"
 #include "support/test_env.h"
 #include "worksheet/fake_host.h"
+#include "worksheet/free_setting_workbook.h"
 #include "worksheet/output_files.h"
 
 namespace xingya::windows {
@@ -210,6 +211,26 @@ TEST_F(FreeSettingWindowTest, AShortWorkbookSaysHowManySheetsAreMissing) {
                        .arg(10 - written)}));
   EXPECT_EQ(host.cues, (QStringList{"page_2.wav", "warning.wav"}));
   EXPECT_EQ(host.print_target, path);
+}
+
+// A title no file name can hold is refused before the sheets are drawn, with the words the
+// save would end with; the list and the print target stay.
+TEST_F(FreeSettingWindowTest, ATitleTooLongForTheFileNameIsRefusedBeforeDrawing) {
+  operand("a", "1", "9");
+  operand("b", "1", "9");
+  type("count", "20");
+  type("result_max", "20");
+  const QString title(300, 'x');
+  type("var_biaoti_ziyouchuti", title);
+  host.print_target = QStringLiteral("earlier");
+  click("chuti");
+
+  EXPECT_EQ(host.errors, QStringList{worksheet::file_name_length_error(
+                             worksheet::free_setting_file_name(title, 100))});
+  EXPECT_TRUE(host.errors.value(0).endsWith(QStringLiteral("文件名太长")));
+  EXPECT_TRUE(saved_files().isEmpty());
+  EXPECT_EQ(host.print_target, "earlier");
+  EXPECT_EQ(list_cleared, 0);
 }
 
 struct RefusalCase {

@@ -195,10 +195,45 @@ TEST(SafeFileName, ReplacesWhatWouldLeaveTheFolderHideOrMisreadTheFile) {
       {"abc\u202Efdp.xlsx", "abcfdp.xlsx"},
       {"\u200E\u200F\u061C\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069", "_"},
       {"\u202E.隐藏", "_.隐藏"},
-      {"数\u200D学", "数\u200D学"},
+      // So do the other format characters, beyond the first plane too (a tag character), and
+      // the line and paragraph separators; other characters there stay.
+      {"数\u200B学\u2060", "数学"},
+      {"数\u200D学\u200C", "数\u200D学\u200C"},
+      {"\uFEFF口\u00AD算", "口算"},
+      {"第一行\u2028第二行\u2029", "第一行第二行"},
+      {"a\U000E0041b\U0001F600", "ab\U0001F600"},
+      {"\u200B.隐藏", "_.隐藏"},
   };
   for (const auto& [typed, safe] : cases)
     EXPECT_EQ(safe_file_name(typed), safe) << typed.toStdString();
+}
+
+// A name longer than the folder takes is refused before any drawing, with the words the save
+// itself would end with; what the save drops does not count.
+TEST_F(FinishTest, FileNamesTooLongForTheFolderAreRefusedAsTheSaveWould) {
+  const QString x250(250, 'x');
+  const QString ti83 = QString(QStringLiteral("题")).repeated(83);  // 249 bytes
+  const std::pair<QString, bool> cases[] = {
+      {x250, true},  // 255 bytes with ".xlsx"
+      {x250 + 'x', false},
+      {ti83, true},
+      {ti83 + QStringLiteral("题"), false},
+      {x250 + QString(QChar(0x200B)).repeated(20), true},
+  };
+  Options options;
+  for (const auto& [name, fits] : cases) {
+    SCOPED_TRACE(name.size());
+    const QString error = file_name_length_error(name);
+    EXPECT_EQ(error.isEmpty(), fits);
+    EXPECT_EQ(error.endsWith(QStringLiteral("：文件名太长")), !fits);
+    sheet::Workbook wb = new_workbook();
+    test::write_pages(wb, 1, options);
+    host_.errors.clear();
+    EXPECT_EQ(finish_workbook(wb, name, options, host_), fits);
+    EXPECT_EQ(host_.errors, fits ? QStringList() : QStringList{error});
+  }
+  // The name with the zero-width spaces is saved as the first one.
+  EXPECT_EQ(output_files().size(), 2u);
 }
 
 }  // namespace

@@ -354,6 +354,32 @@ TEST_F(MixedSheetTest, ARefusedRunShowsTheErrorAndWritesNothing) {
   EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
+// The file is named after the count of the last sheet, known only once it is drawn: a title
+// that leaves no room for the count every entry makes together is refused before drawing, with
+// the save's own words; one byte shorter, the run saves.
+TEST_F(MixedSheetTest, ATitleTooLongForTheFileNameIsRefusedBeforeDrawing) {
+  xingya::test::TempAssetDir assets;
+  const Lines list = {"super_in10_jia_4", "super_in10_jian_4"};
+  options.per_type_count = 20;
+  const std::size_t room = 255 - std::string("（40题）.xlsx").size();
+  for (const std::size_t length : {room + 1, room}) {
+    SCOPED_TRACE(length);
+    options.mixed_title = std::string(length, 'x');
+    ASSERT_TRUE(files.append({{"STALE", "STALE"}}));
+    test::FakeHost host;
+    problems::Random before = random;
+    const bool saved = run_mixed_sheets(list, options, random, host, files);
+    EXPECT_EQ(saved, length == room);
+    if (saved) continue;
+    EXPECT_EQ(random.uniform(0, 1'000'000), before.uniform(0, 1'000'000)) << "nothing was drawn";
+    EXPECT_EQ(host.errors, QStringList{file_name_length_error(
+                               QString::fromStdString(mixed_file_name(options.mixed_title, 40)))});
+    EXPECT_TRUE(host.errors.value(0).endsWith(QStringLiteral("文件名太长")));
+    EXPECT_TRUE(files_gone());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+  }
+}
+
 void expect_same_workbook(const sheet::Workbook& want, const sheet::Workbook& got) {
   ASSERT_EQ(want.sheet_names(), got.sheet_names());
   EXPECT_EQ(want.active_index(), got.active_index());

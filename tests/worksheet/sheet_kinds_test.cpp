@@ -95,5 +95,30 @@ TEST_F(SheetKindsTest, EveryKindHasAWriterAndTheStandardKindSaysTishu) {
   EXPECT_TRUE(built.workbook.sheet("口算1").value({20, 3}).empty());  // trimmed
 }
 
+// Leading zeros and blanks keep a range value valid however many there are, and the value
+// goes into the title: a name no file can have is refused before anything is drawn, while a
+// value the type refuses still says so first.
+TEST_F(SheetKindsTest, ATitleTooLongForTheFileNameIsRefusedBeforeDrawing) {
+  const TypeEntry& entry = *problems::registry().find("in10_jia");
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(300, '0') + "9", ""},
+      {std::string(300, 'x'), "输入错误，请重新输入！"},
+  };
+  for (const auto& [value, error] : cases) {
+    SCOPED_TRACE(error);
+    options.ranges["number_a_in10_jia"] = value;
+    const BuiltWorkbook built = build_single_type(entry, options, random);
+    const std::string too_long =
+        file_name_length_error(QString::fromStdString(entry.title(options) + "100题"))
+            .toStdString();
+    EXPECT_EQ(built.error, error.empty() ? too_long : error);
+    EXPECT_TRUE(built.error.ends_with(error.empty() ? "文件名太长" : error));
+    EXPECT_EQ(built.workbook.sheet_names(), std::vector<std::string>{"Sheet1"});
+  }
+  problems::Random fresh{5};
+  EXPECT_EQ(random.uniform(0, 1'000'000), fresh.uniform(0, 1'000'000)) << "nothing was drawn";
+  EXPECT_TRUE(saved_files().isEmpty());
+}
+
 }  // namespace
 }  // namespace xingya::worksheet

@@ -1,9 +1,9 @@
 #include "problems/common/range_value.h"
 
-#include "problems/common/utf8.h"
-
 #include <algorithm>
 #include <array>
+
+#include "problems/common/utf8.h"
 
 namespace xingya::problems {
 namespace {
@@ -28,7 +28,9 @@ constexpr std::array<char32_t, 29> kWhiteSpace = {
 // No bound comes near it; stopping here keeps a long run of digits from overflowing.
 constexpr std::int64_t kReadLimit = 1'000'000'000'000;
 
-std::optional<int> digit_value(char32_t ch) {
+}  // namespace
+
+std::optional<int> decimal_digit_value(char32_t ch) {
   const auto after = std::upper_bound(kDigitZeros.begin(), kDigitZeros.end(), ch);
   if (after == kDigitZeros.begin()) return std::nullopt;
   const char32_t offset = ch - *(after - 1);
@@ -40,8 +42,6 @@ bool is_white_space(char32_t ch) {
   return std::find(kWhiteSpace.begin(), kWhiteSpace.end(), ch) != kWhiteSpace.end();
 }
 
-}  // namespace
-
 std::optional<std::int64_t> parse_range_value(std::string_view text) {
   const auto decoded = decode_utf8(text);
   if (!decoded) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<std::int64_t> parse_range_value(std::string_view text) {
   if (first >= last) return std::nullopt;
   std::int64_t value = 0;
   for (auto it = first; it != last; ++it) {
-    const auto digit = digit_value(*it);
+    const auto digit = decimal_digit_value(*it);
     if (!digit) return std::nullopt;
     value = value * 10 + *digit;
     if (value > kReadLimit) return std::nullopt;

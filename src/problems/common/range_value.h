@@ -21,4 +21,9 @@ inline constexpr std::int64_t kRangeMaximum = 9999;
 // character, or a number far beyond every bound gives nothing.
 std::optional<std::int64_t> parse_range_value(std::string_view text);
 
+// The pieces it reads a value with, for a range type with rules of its own: a decimal digit's
+// value (any script), and the white space that may stand around a value.
+std::optional<int> decimal_digit_value(char32_t ch);
+bool is_white_space(char32_t ch);
+
 }  // namespace xingya::problems

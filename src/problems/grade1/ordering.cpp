@@ -4,17 +4,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "problems/common/range_value.h"
+#include "problems/common/utf8.h"
+
 namespace xingya::problems::grade1 {
 namespace {
 
-constexpr std::size_t kMaxEntryChars = 3;
-
 // Characters, not bytes: the entry is three characters wide whatever is typed into it.
-std::size_t utf8_length(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-    return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  }));
-}
+constexpr std::size_t kMaxEntryChars = 3;
 
 std::string join(const std::vector<std::int64_t>& numbers, std::string_view separator) {
   std::string out;
@@ -28,21 +25,21 @@ std::string join(const std::vector<std::int64_t>& numbers, std::string_view sepa
 }  // namespace
 
 std::optional<std::int64_t> read_ordering_value(std::string_view text) {
-  if (utf8_length(text) > kMaxEntryChars) return std::nullopt;
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  const auto last = text.find_last_not_of(" \t");
-  std::string_view digits = text.substr(first, last - first + 1);
+  const auto decoded = decode_utf8(text);
+  if (!decoded || decoded->size() > kMaxEntryChars) return std::nullopt;
+  auto first = std::find_if_not(decoded->begin(), decoded->end(), is_white_space);
+  const auto last = std::find_if_not(decoded->rbegin(), decoded->rend(), is_white_space).base();
   bool negative = false;
-  if (digits.front() == '+' || digits.front() == '-') {
-    negative = digits.front() == '-';
-    digits.remove_prefix(1);
+  if (first < last && (*first == U'+' || *first == U'-')) {
+    negative = *first == U'-';
+    ++first;
   }
-  if (digits.empty()) return std::nullopt;
+  if (first >= last) return std::nullopt;
   std::int64_t value = 0;
-  for (char ch : digits) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    value = value * 10 + (ch - '0');
+  for (auto it = first; it != last; ++it) {
+    const auto digit = decimal_digit_value(*it);
+    if (!digit) return std::nullopt;
+    value = value * 10 + *digit;
   }
   return negative ? -value : value;
 }

@@ -31,12 +31,12 @@ struct OrderingRange {
 };
 
 // One entry text as typed: at most three characters, a decimal integer with blanks around it
-// and a sign allowed.
+// and a sign allowed; its digits read as every range value's do (the full-width "２０" is 20).
 std::optional<std::int64_t> read_ordering_value(std::string_view text);
 
-// The two entry texts as typed. Accepted when each is at most three characters and reads as a
-// decimal integer (blanks around it and a sign allowed), and high - low >= 4, so the range
-// holds five distinct numbers. Otherwise nothing: the caller refuses with kInputError.
+// The two entry texts as typed. Accepted when each reads as read_ordering_value() says, and
+// high - low >= 4, so the range holds five distinct numbers. Otherwise nothing: the caller
+// refuses with kInputError.
 std::optional<OrderingRange> read_ordering_range(std::string_view low_text,
                                                  std::string_view high_text);
 // The same, from the range values of an option set.
