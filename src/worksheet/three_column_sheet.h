@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "problems/common/options.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/sheet_kinds.h"
+#include "worksheet/wrapped_cells.h"
 
 namespace xingya::worksheet {
 
@@ -22,18 +24,18 @@ inline constexpr double kThreeColumnWidth = 28.0;
 inline constexpr double kThreeColumnRowHeight = 24.8;
 inline constexpr double kOrderingItemRowHeight = 32.0;
 
-enum class ThreeColumnForm { Plain, Ordering };
-
 // Adds a sheet named `name` before the active sheet and fills it: the lines in three columns
-// from A3 (the first two take a third each, the last the rest), the font-size choice and, with
-// 显示边框, hairline borders on the item block only; the ordering form then sets the item rows
-// to 32 high. Then the title (size 12, centred) and the header line (centred), each in its
-// merged row, a refused merge ignored. Rows 1 and 2, and on the plain form every item row, get
-// 24.8. Throws sheet::Error when the spreadsheet refuses a step.
+// from A3 (the first two take a third each, the last the rest), the font-size choice or, on the
+// ordering form (`wrapped`), that layout's wrapped cells, size and item rows (at least 32 high),
+// and, with 显示边框, hairline borders on the item block only. Then the title (size 12,
+// centred) and the header line (centred), each in its merged row, a refused merge ignored. Rows
+// 1 and 2, and on the plain form every item row, get 24.8. Throws sheet::Error when the
+// spreadsheet refuses a step.
 sheet::Sheet& write_three_column_sheet(sheet::Workbook& workbook, const std::string& name,
                                        const std::string& title, std::string_view header,
                                        const std::vector<std::string>& lines,
-                                       const Options& options, ThreeColumnForm form);
+                                       const Options& options,
+                                       const std::optional<WrappedLayout>& wrapped);
 
 // The three-column kinds' page writers: the question sheet "口算<page>" and, with 答案, its
 // answer sheet "口算<page>_答案" (placed right before it) with "答案" in A2; the plain form and

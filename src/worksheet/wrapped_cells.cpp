@@ -50,6 +50,8 @@ double calibri_advance(char32_t c) {
       return 887;
     case U'+':
     case U'=':
+    case U'<':
+    case U'>':
     case kDivisionSign:
       return 1020;
     default:

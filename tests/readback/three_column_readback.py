@@ -7,6 +7,7 @@ from readback_common import HEADER, borders, check, failures, report, width
 
 
 def check_frame(ws, title, header, last_row, item_height):
+    """item_height: the height of every item row, or a callable that accepts the set of them."""
     name = ws.title
     check(f"{name} merges", sorted(str(r) for r in ws.merged_cells.ranges), ["A1:C1", "A2:C2"])
     check(f"{name} A1", (ws["A1"].value, ws["A1"].font.sz, ws["A1"].alignment.horizontal),
@@ -18,8 +19,11 @@ def check_frame(ws, title, header, last_row, item_height):
             failures.append(f"{name} width {letter}: got {got}, want 28")
     check(f"{name} width D", width(ws, "D"), None)
     check(f"{name} title heights", [ws.row_dimensions[r].height for r in (1, 2)], [24.8, 24.8])
-    check(f"{name} item heights",
-          {ws.row_dimensions[r].height for r in range(3, last_row + 1)}, {item_height})
+    heights = {ws.row_dimensions[r].height for r in range(3, last_row + 1)}
+    if callable(item_height):
+        check(f"{name} item heights {heights}", item_height(heights), True)
+    else:
+        check(f"{name} item heights", heights, {item_height})
     for col in "ABC":
         filled = [ws[f"{col}{r}"].value for r in range(3, last_row + 1)]
         check(f"{name} column {col} filled", all(isinstance(v, str) and v for v in filled), True)
@@ -46,12 +50,15 @@ def check_ordering(path):
     wb = openpyxl.load_workbook(path)
     check("ordering sheets", wb.sheetnames, ["口算1"])
     ws = wb["口算1"]
-    check_frame(ws, "按大小排列", HEADER, 22, 32)
+    # Rows alike, at least 32 and as tall as the two wrapped lines need.
+    check_frame(ws, "按大小排列", HEADER, 22,
+                lambda heights: len(heights) == 1 and min(heights) >= 32)
     for ref in ("A3", "B12", "C22"):
         lines = ws[ref].value.split("\n")
         check(f"ordering {ref} lines", (len(lines), lines[1]), (2, "     <    <    <    <   "))
         check(f"ordering {ref} numbers", len(set(lines[0].split("、"))), 5)
         check(f"ordering {ref} wrap", ws[ref].alignment.wrap_text, True)
+        check(f"ordering {ref} no shrink", bool(ws[ref].alignment.shrink_to_fit), False)
         check(f"ordering {ref} borders", borders(ws, ref), [None] * 4)
 
 

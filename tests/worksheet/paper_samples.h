@@ -2,8 +2,8 @@
 
 // Workbooks written through the program's own run functions, each with the pages it must print
 // on: one per sheet, except a vertical-conversion sheet of more than 30 problems. The renderer
-// test and the LibreOffice test both go through this table; a new sheet kind joins both checks
-// with one more row.
+// test and the LibreOffice test both go through this table; a new sheet kind joins both checks,
+// at every font size, with one more row of every_kind_at_every_size().
 
 #include <QFile>
 #include <QString>
@@ -14,6 +14,9 @@
 
 #include "fake_host.h"
 #include "problems/common/registry.h"
+#include "problems/grade1/ordering.h"
+#include "problems/practice/free_setting.h"
+#include "worksheet/free_setting_workbook.h"
 #include "worksheet/mixed_sheet.h"
 #include "worksheet/single_type_run.h"
 
@@ -47,18 +50,91 @@ inline bool sixty_vertical(const Options& options, problems::Random& random, Fak
       {"super_in100_lianjia_and_lianjian_4", "super_in100_jia_and_jian_4"}, options, random, host);
 }
 
-// Adds the sheets of wrapped problem cells at every size they are written at, with answers:
-// fractions and 24 points at the three font sizes, both vertical kinds in their four modes.
-inline std::vector<PaperSample> with_wrapped_cell_samples(std::vector<PaperSample> samples) {
+// The mixed sheet of two entries, one of them three three-digit numbers, the widest lines a
+// standard sheet holds; with 竖式转换 its vertical-conversion sheet.
+inline bool mixed(const Options& options, problems::Random& random, FakeHost& host) {
+  return worksheet::run_mixed_sheets(
+      {"super_in1000_3weishu_lianxu_jia_jian_hunhe_4", "super_in20_jinweijia_and_tuiweijian_1"},
+      options, random, host);
+}
+
+// A free-setting sheet of the widest chains the window draws: five three-digit operands.
+inline bool free_setting(const Options& options, problems::Random& random, FakeHost& host) {
+  problems::FreeSettingInput input;
+  for (auto& operand : input.operands) operand = {"100", "999"};
+  input.operators = {"+", "", "", ""};
+  input.count = "100";
+  input.result_max = "9999";
+  const auto drawn = problems::draw_free_setting_pages(
+      input, options.pages, [&random](long long lo, long long hi) {
+        return static_cast<long long>(random.uniform(lo, hi));
+      });
+  return !drawn.pages.empty() &&
+         worksheet::write_free_setting_workbook(drawn.pages, QStringLiteral("自由出题"), options,
+                                                host) == worksheet::FreeSettingSave::Saved;
+}
+
+inline void ordering_range(Options& o, const char* low, const char* high) {
+  o.ranges[std::string(problems::grade1::kOrderingKeyA)] = low;
+  o.ranges[std::string(problems::grade1::kOrderingKeyB)] = high;
+}
+
+// Every sheet kind the program writes, at each of the three font sizes and with answers where the
+// kind has them: a wrapped cell that a size leaves too narrow or too low fails the check here.
+inline std::vector<PaperSample> every_kind_at_every_size() {
+  const auto none = [](Options&) {};
+  const std::vector<PaperSample> kinds = {
+      {"three operands", single_type("in100_lianjia_and_lianjian"), none, 2},
+      {"填空, 50 题", single_type("in20_jinweijia_and_tuiweijian"),
+       [](Options& o) {
+         o.fifty = true;
+         o.tiankong = true;
+       },
+       2},
+      {"按规律填数字", single_type("anguilvtianshuzi"), none, 2},
+      {"克与千克的换算与比大小", single_type("g_kg_huansuan_and_bidaxiao_hunhe"), none, 2},
+      {"按大小排列 1 to 100", single_type("andaxiaopailie"),
+       [](Options& o) { ordering_range(o, "1", "100"); }, 2},
+      {"按大小排列 -99 to 999", single_type("andaxiaopailie"),
+       [](Options& o) { ordering_range(o, "-99", "999"); }, 2},
+      {"凑十法(A)", single_type("coushifa_A"), none, 1},
+      {"凑十法(B)", single_type("coushifa_B"), none, 1},
+      {"破十法", single_type("poshifa"), none, 1},
+      {"平十法", single_type("pingshifa"), none, 1},
+      {"分数", single_type("in10_fenshu_bidaxiao_and_jiajian_hunhe"), none, 2},
+      {"算24点", single_type("suan_24dian"), none, 2},
+      {"竖式计算 35", single_type("in100_2_jia_1_bujinwei_shushi"), none, 2},
+      {"竖式计算 30", single_type("in100_2_lianxu_jiajian_zonghe_shushi"), none, 2},
+      {"长度运算(英文)", single_type("km_m_dm_cm_mm_yunsuan_English"), none, 2},
+      {"元、角、分运算", single_type("yuan_jiao_fen_yunsuan"), none, 2},
+      {"超级出题", mixed, none, 2},
+      {"竖式转换 30", mixed,
+       [](Options& o) {
+         o.shushi = true;
+         o.per_type_count = 15;
+       },
+       2},
+      {"自由出题", free_setting, none, 2},
+  };
+  std::vector<PaperSample> samples;
   for (const std::string size : {"字号：标准", "字号：中号", "字号：大号"}) {
-    const auto options = [size](Options& o) {
-      o.answers = true;
-      o.font_size = size;
-    };
-    samples.push_back({"分数, " + size + ", answers",
-                       single_type("in10_fenshu_bidaxiao_and_jiajian_hunhe"), options, 2});
-    samples.push_back({"算24点, " + size + ", answers", single_type("suan_24dian"), options, 2});
+    for (const PaperSample& kind : kinds) {
+      const auto change = kind.options;
+      samples.push_back({kind.name + ", " + size + ", answers", kind.run,
+                         [size, change](Options& o) {
+                           o.answers = true;
+                           o.font_size = size;
+                           change(o);
+                         },
+                         kind.pages});
+    }
   }
+  return samples;
+}
+
+// Adds the sheets of wrapped problem cells in the forms the font size does not reach: both
+// vertical kinds in their four modes, with answers.
+inline std::vector<PaperSample> with_vertical_mode_samples(std::vector<PaperSample> samples) {
   const std::pair<std::string, int> modes[] = {
       {"竖式填空", 0}, {"算式+竖式", 1}, {"仅竖式", 2}, {"仅算式", 3}};
   for (const auto& entry : modes) {
@@ -76,16 +152,10 @@ inline std::vector<PaperSample> with_wrapped_cell_samples(std::vector<PaperSampl
   return samples;
 }
 
-inline const std::vector<PaperSample>& paper_samples() {
-  static const std::vector<PaperSample> samples = with_wrapped_cell_samples({
-      {"three operands, 标准, answers", single_type("in100_lianjia_and_lianjian"),
-       [](Options& o) { o.answers = true; }, 2},
-      {"three operands, 中号, answers", single_type("in100_lianjia_and_lianjian"),
-       [](Options& o) {
-         o.answers = true;
-         o.font_size = "字号：中号";
-       },
-       2},
+// Layouts beyond one page and the layout settings: several pages, sixty vertical-conversion
+// problems, a narrower column.
+inline std::vector<PaperSample> with_layout_samples(std::vector<PaperSample> samples) {
+  const std::vector<PaperSample> more = {
       {"three operands, 大号, answers, two pages", single_type("in100_lianjia_and_lianjian"),
        [](Options& o) {
          o.answers = true;
@@ -93,28 +163,15 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        4},
-      {"填空, 大号, 50 题, answers", single_type("in20_jinweijia_and_tuiweijian"),
-       [](Options& o) {
-         o.answers = true;
-         o.fifty = true;
-         o.tiankong = true;
-         o.font_size = "字号：大号";
-       },
-       2},
       {"凑十法(A), two pages", single_type("coushifa_A"), [](Options& o) { o.pages = 2; }, 2},
-      {"破十法", single_type("poshifa"), [](Options&) {}, 1},
-      {"按规律填数字, 中号, answers", single_type("anguilvtianshuzi"),
+      {"按大小排列, 大号, answers, two pages", single_type("andaxiaopailie"),
        [](Options& o) {
          o.answers = true;
-         o.font_size = "字号：中号";
-       },
-       2},
-      {"克与千克的比大小, 大号, answers", single_type("g_kg_bidaxiao"),
-       [](Options& o) {
-         o.answers = true;
+         o.pages = 2;
          o.font_size = "字号：大号";
+         ordering_range(o, "1", "100");
        },
-       2},
+       4},
       {"竖式计算 30, 仅算式, answers, two pages",
        single_type("in100_2_lianxu_jiajian_zonghe_shushi"),
        [](Options& o) {
@@ -131,12 +188,6 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.font_size = "字号：大号";
        },
        4},
-      {"长度运算(英文) 52, 大号, answers", single_type("km_m_dm_cm_mm_yunsuan_English"),
-       [](Options& o) {
-         o.answers = true;
-         o.font_size = "字号：大号";
-       },
-       2},
       {"元、角、分运算 51, 中号, answers, two pages", single_type("yuan_jiao_fen_yunsuan"),
        [](Options& o) {
          o.answers = true;
@@ -151,7 +202,14 @@ inline const std::vector<PaperSample>& paper_samples() {
          o.layout.putongtixing_column_width = "12";
        },
        1},
-  });
+  };
+  samples.insert(samples.end(), more.begin(), more.end());
+  return samples;
+}
+
+inline const std::vector<PaperSample>& paper_samples() {
+  static const std::vector<PaperSample> samples =
+      with_layout_samples(with_vertical_mode_samples(every_kind_at_every_size()));
   return samples;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cmath>
 
 #include "problems/common/range_value.h"
 #include "problems/common/registry.h"
@@ -102,8 +103,8 @@ TEST_F(ThreeColumnSheetTest, NumberPatternsFillThreeColumnsOf25WithAnswerSheets)
   }
 }
 
-// The ordering form: 60 two-line items in A3:C22 on 32-point rows, the numbers of the range
-// in every item, the answer sorted; rows 1 and 2 only at 24.8.
+// The ordering form: 60 two-line items in A3:C22 on rows of at least 32 points, the numbers of
+// the range in every item, the answer sorted; rows 1 and 2 only at 24.8.
 TEST_F(ThreeColumnSheetTest, OrderingFormHoldsSixtyTwoLineItems) {
   set_range("1", "5");
   options.answers = true;
@@ -118,7 +119,10 @@ TEST_F(ThreeColumnSheetTest, OrderingFormHoldsSixtyTwoLineItems) {
   for (const sheet::Sheet* s : {&q, &a}) {
     expect_title_rows(*s, "按大小排列", s == &q ? kThreeColumnHeader : "答案");
     EXPECT_EQ(s->used_range(), sheet::Range("A1:C22"));
-    for (int row = 2; row < 22; ++row) EXPECT_DOUBLE_EQ(s->row_height(row), 32);
+    for (int row = 2; row < 22; ++row) {
+      EXPECT_GE(s->row_height(row), 32);
+      EXPECT_DOUBLE_EQ(s->row_height(row), q.row_height(2));
+    }
     EXPECT_DOUBLE_EQ(s->row_height(22), s->default_row_height());
   }
   for (int col = 0; col < 3; ++col) {
@@ -137,6 +141,49 @@ TEST_F(ThreeColumnSheetTest, OrderingFormHoldsSixtyTwoLineItems) {
       EXPECT_EQ(a.value({row, col}), numbers + "\n1 < 2 < 3 < 4 < 5");
       EXPECT_TRUE(style(q, {row, col}).wrap);
       EXPECT_EQ(style(q, {row, col}).borders.left, BorderStyle::None);
+    }
+  }
+}
+
+// The two lines of an ordering cell wrap, and a spreadsheet application never shrinks a wrapped
+// cell: the page's question and answer cells keep the chosen size while their widest line fits
+// the column and otherwise get one smaller size, on rows that grow with it.
+TEST_F(ThreeColumnSheetTest, OrderingCellsTakeTheSizeTheirWidestLineFits) {
+  struct Case {
+    const char* size;
+    const char* a;
+    const char* b;
+    double min_size, max_size;
+  };
+  const Case cases[] = {
+      {"字号：标准", "1", "100", 11, 11}, {"字号：中号", "1", "5", 16.5, 16.5},
+      {"字号：中号", "1", "100", 14, 16}, {"字号：大号", "1", "5", 19, 22},
+      {"字号：大号", "1", "100", 14, 16}, {"字号：大号", "-99", "-90", 12, 15},
+  };
+  options.answers = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.size) + " " + c.a + ".." + c.b);
+    options.font_size = c.size;
+    set_range(c.a, c.b);
+    const BuiltWorkbook built = build_single_type(type("andaxiaopailie"), options, random);
+    ASSERT_TRUE(built.ok());
+    const sheet::Sheet& q = built.workbook.sheet("口算1");
+    const sheet::Sheet& a = built.workbook.sheet("口算1_答案");
+    const double size = style(q, {2, 0}).font_size;
+    EXPECT_GE(size, c.min_size);
+    EXPECT_LE(size, c.max_size);
+    EXPECT_EQ(std::fmod(size * 2, 1), 0) << "half points";
+    if (size >= 14) {
+      EXPECT_GT(q.row_height(2), 32) << "two such lines are taller than 32";
+    }
+    for (const sheet::Sheet* s : {&q, &a}) {
+      EXPECT_DOUBLE_EQ(s->row_height(21), q.row_height(2));
+      for (const auto& [ref, cell] : s->cells()) {
+        if (ref.row < 2) continue;
+        EXPECT_EQ(cell.style.font_size, size) << cell.value;
+        EXPECT_TRUE(cell.style.wrap);
+        EXPECT_FALSE(cell.style.shrink_to_fit);
+      }
     }
   }
 }
