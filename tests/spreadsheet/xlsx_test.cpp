@@ -457,6 +457,19 @@ void add_entry(zip_t* z, const char* name, const std::string& text) {
   ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_ENC_UTF_8), 0) << name;
 }
 
+// A new package at `file` whose root names xl/workbook.xml as the workbook; null when it cannot
+// be made.
+zip_t* new_package(const fs::path& file) {
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+  if (z) {
+    add_entry(
+        z, "_rels/.rels",
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
+  }
+  return z;
+}
+
 // A package of sheet entries, each naming a relationship id, and of worksheet relationships
 // (id, target) and parts (name, text), written as it is given.
 struct Package {
@@ -476,12 +489,8 @@ void write_package(const fs::path& file, const Package& package) {
             "worksheet\" Target=\"" +
             target + "\"/>";
   }
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+  zip_t* z = new_package(file);
   ASSERT_NE(z, nullptr);
-  add_entry(
-      z, "_rels/.rels",
-      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
   add_entry(
       z, "xl/_rels/workbook.xml.rels",
       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
@@ -598,12 +607,8 @@ TEST_F(XlsxTest, SheetAndMergeCountsAreBounded) {
 // start/end border names, every row with a height, columns to the end of the sheet.
 TEST_F(XlsxTest, ReadsWorkbooksOfOtherPrograms) {
   fs::path file = dir_ / "template.xlsx";
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &err);
+  zip_t* z = new_package(file);
   ASSERT_NE(z, nullptr);
-  add_entry(
-      z, "_rels/.rels",
-      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
   add_entry(
       z, "xl/_rels/workbook.xml.rels",
       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/xl/worksheets/sheet1.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)");
