@@ -1,7 +1,8 @@
-// 开 始 打 印 of a long mixed workbook: the first N mixed-sheet variants, 100 problems each,
-// with 竖式转换 and answers, printed to a PDF file through Qt as the default printer would
-// print it. It reports the pages printed and how long reading the workbook alone takes
-// (read_ms), so the reading's share of a print shows. Run with the asset folder, e.g.
+// 开 始 打 印 of the program's own long mixed workbooks: the first N mixed-sheet variants, 100
+// problems each, five pages with answers, on the four-column sheet (pages crowded with cells) or
+// with 竖式转换 (many light pages), printed to a PDF file through Qt as the default printer
+// would print them. Besides the time it reports the pages printed and how long reading the
+// workbook and counting its pages alone takes (read_ms), e.g.
 //   XINGYA_ASSET_DIR=build/系统文件 build/bench/print_bench
 #include <benchmark/benchmark.h>
 

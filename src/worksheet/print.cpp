@@ -21,6 +21,11 @@ namespace {
 
 const QString kStopped = QStringLiteral("打印已停止...");
 
+// A print stopped before its end says how many of its pages went to the printer.
+QString print_stopped_line(long long sent, long long pages) {
+  return kStopped + QStringLiteral("（已发送%1页，共%2页）").arg(sent).arg(pages);
+}
+
 QString print_failed(const char* what) {
   return QStringLiteral("打印失败：") + QString::fromUtf8(what);
 }
@@ -125,10 +130,6 @@ QString print_job(const QString& path, platform::Printers& printers, problems::P
 }
 
 }  // namespace
-
-QString print_stopped_line(long long sent, long long pages) {
-  return kStopped + QStringLiteral("（已发送%1页，共%2页）").arg(sent).arg(pages);
-}
 
 void daying(const QString& print_target, WriterHost& host, platform::Printers& printers,
             const PrintJobRunner& run_job) {

@@ -24,7 +24,4 @@ using PrintJobRunner =
 void daying(const QString& print_target, WriterHost& host, platform::Printers& printers,
             const PrintJobRunner& run_job = {});
 
-// The status line of a print stopped before its end.
-QString print_stopped_line(long long sent, long long pages);
-
 }  // namespace xingya::worksheet

@@ -245,6 +245,7 @@ TEST_F(PrintTest, AStopEndsTheJobBeforeItsNextPage) {
       EXPECT_EQ(total, 10);
     }
   }
+  printers_.on_new_page = nullptr;
 }
 
 // The PDF file that appeared in the folder, once cups-pdf has finished writing it.
