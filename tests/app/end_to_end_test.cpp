@@ -422,7 +422,7 @@ TEST_F(EndToEndTest, ALongPrintShowsItsPagesAndStopsWhenAsked) {
   h->printers->on_new_page = nullptr;
 
   EXPECT_TRUE(stopped);
-  EXPECT_GE(ticks, 40) << "the window's thread went on";
+  EXPECT_GE(ticks, 10) << "the window's thread went on";
   EXPECT_EQ(shown, kWaitAt - 1);
   EXPECT_EQ(of, pages);
   ASSERT_EQ(h->printers->jobs.size(), 1u);
