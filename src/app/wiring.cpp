@@ -9,6 +9,7 @@
 #include "app/mixed_list.h"
 #include "problems/common/registry.h"
 #include "windows/agent_window.h"
+#include "windows/background_run.h"
 #include "windows/free_setting_window.h"
 #include "windows/game_window.h"
 #include "windows/quiz_window.h"
@@ -28,6 +29,17 @@ void open_free_setting_window(App& app) {
   auto* window = new windows::FreeSettingWindow(
       std::move(hooks), app.writer_host(), *app.services().messages, app.random(), &app.window());
   app.show_window(window);
+}
+
+// A long print runs behind a progress window with 停止; a short one looks as it always did.
+void print_saved_workbook(App& app) {
+  static const windows::RunTexts kPrinting{QStringLiteral("正在打印，请稍候..."),
+                                           QStringLiteral("正在打印，请稍候...")};
+  worksheet::daying(app.print_target(), app.writer_host(), *app.services().printers,
+                    [&app](problems::Progress& progress, const std::function<void()>& job) {
+                      windows::run_in_background(&app.window(), QStringLiteral("打印"), kPrinting,
+                                                 progress, job);
+                    });
 }
 
 }  // namespace
@@ -61,9 +73,7 @@ void install_actions(App& app) {
   install_mixed_list(app);
   install_settings_windows(app);
   install_info_pages(app);
-  app.set_action("daying", [&app] {
-    worksheet::daying(app.print_target(), app.writer_host(), *app.services().printers);
-  });
+  app.set_action("daying", [&app] { print_saved_workbook(app); });
   app.set_action("ziyouchuti", [&app] { open_free_setting_window(app); });
   app.set_action("game", [&app] { windows::game(app); });
   app.set_action("daili", [&app] { windows::daili(app); });

@@ -77,13 +77,15 @@ class ImagePages : public QPdfWriter {
  public:
   static constexpr int kDpi = 96;
 
-  explicit ImagePages(QPainter& painter) : QPdfWriter(&sink_), painter_(painter) {
+  ImagePages(QPainter& painter, const std::function<void(int)>& on_new_page)
+      : QPdfWriter(&sink_), painter_(painter), on_new_page_(on_new_page) {
     setResolution(kDpi);
     setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   }
 
   bool begin() {
     pages_.push_back(blank_page());
+    announce_page();
     return painter_.begin(&pages_.back());
   }
 
@@ -91,6 +93,7 @@ class ImagePages : public QPdfWriter {
     const State state = save();
     if (!painter_.end()) return false;
     pages_.push_back(blank_page());
+    announce_page();
     if (!painter_.begin(&pages_.back())) return false;
     restore(state);
     return true;
@@ -122,6 +125,10 @@ class ImagePages : public QPdfWriter {
     return page;
   }
 
+  void announce_page() const {
+    if (on_new_page_) on_new_page_(static_cast<int>(pages_.size()));
+  }
+
   State save() const {
     return {painter_.pen(),
             painter_.brush(),
@@ -146,6 +153,7 @@ class ImagePages : public QPdfWriter {
 
   QBuffer sink_;
   QPainter& painter_;
+  const std::function<void(int)>& on_new_page_;
   // The painter is always ended before a page is added, so growing the vector never moves an
   // image it paints on.
   std::vector<QImage> pages_;
@@ -176,7 +184,7 @@ bool FakePrinters::print(const QString& job_name, const PagePainter& pages, QStr
   if (fail_print) return fail(QStringLiteral("打印失败"));
 
   QPainter painter;
-  ImagePages device(painter);
+  ImagePages device(painter, on_new_page);
   if (!device.begin()) return fail(QStringLiteral("打印失败"));
   const bool drawn = pages(device, painter);
   const bool ended = device.end();

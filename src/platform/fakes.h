@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -69,6 +70,8 @@ class FakePrinters : public Printers {
   std::optional<QString> default_name;
   bool fail_set_default = false;
   bool fail_print = false;
+  // Called as each page of a job begins, with its number from 1, on the job's thread.
+  std::function<void(int page)> on_new_page;
   struct Job {
     QString name;
     std::vector<QImage> pages;

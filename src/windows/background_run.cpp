@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kPollMs = 100;
 
-const QString kDrawing = QStringLiteral("正在出题，请稍候...");
-const QString kSaving = QStringLiteral("正在保存文件，请稍候...");
 const QString kStopping = QStringLiteral("正在停止...");
 
 // Keeps every window but the progress window open while the run goes on: the run still uses
@@ -33,26 +32,33 @@ class CloseGuard : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Close || watched == allowed_) return false;
+    if (event->type() != QEvent::Close || is_allowed(watched)) return false;
     event->ignore();
     return true;
   }
 
  private:
+  // The title bar's close button and close() reach a window's handle before the window itself:
+  // both must pass for the progress window to hear them.
+  bool is_allowed(const QObject* watched) const {
+    if (!allowed_) return false;
+    return watched == allowed_ || watched == allowed_->windowHandle();
+  }
+
   const QWidget*& allowed_;
 };
 
 class ProgressWindow : public QDialog {
  public:
-  ProgressWindow(QWidget* parent, const QString& title, int sheets, problems::Progress& progress)
-      : QDialog(parent), progress_(progress), sheets_(sheets) {
+  ProgressWindow(QWidget* parent, const QString& title, const RunTexts& texts,
+                 problems::Progress& progress)
+      : QDialog(parent), progress_(progress), texts_(texts) {
     setObjectName(QStringLiteral("run_progress"));
     setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
-    label_ = new QLabel(kDrawing, this);
+    label_ = new QLabel(texts.working, this);
     bar_ = new QProgressBar(this);
-    bar_->setRange(0, sheets);
     bar_->setFormat(QStringLiteral("%v/%m"));
     stop_ = new QPushButton(QStringLiteral("停止"), this);
     stop_->setObjectName(QStringLiteral("stop"));
@@ -66,9 +72,13 @@ class ProgressWindow : public QDialog {
 
   void update_progress() {
     if (progress_.stop_requested()) return;
-    const int done = std::min(progress_.done(), sheets_);
+    const int total = progress_.total();
+    // A range of 0..0 keeps the bar moving while the run does not know its length yet.
+    bar_->setRange(0, std::max(total, 0));
+    if (total <= 0) return;
+    const int done = std::min(progress_.done(), total);
     bar_->setValue(done);
-    label_->setText(done == sheets_ ? kSaving : kDrawing);
+    label_->setText(done == total ? texts_.finishing : texts_.working);
   }
 
  protected:
@@ -87,7 +97,7 @@ class ProgressWindow : public QDialog {
   }
 
   problems::Progress& progress_;
-  int sheets_;
+  RunTexts texts_;
   QLabel* label_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QPushButton* stop_ = nullptr;
@@ -95,7 +105,7 @@ class ProgressWindow : public QDialog {
 
 }  // namespace
 
-void run_in_background(QWidget* parent, const QString& title, int sheets,
+void run_in_background(QWidget* parent, const QString& title, const RunTexts& texts,
                        problems::Progress& progress, const std::function<void()>& work) {
   const QWidget* progress_window = nullptr;
   CloseGuard guard(progress_window);
@@ -112,7 +122,7 @@ void run_in_background(QWidget* parent, const QString& title, int sheets,
   quiet.stop();
 
   if (!thread->isFinished()) {
-    ProgressWindow window(parent, title, sheets, progress);
+    ProgressWindow window(parent, title, texts, progress);
     progress_window = &window;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &window, [&window] { window.update_progress(); });
@@ -123,6 +133,14 @@ void run_in_background(QWidget* parent, const QString& title, int sheets,
     progress_window = nullptr;
   }
   thread->wait();
+}
+
+void run_in_background(QWidget* parent, const QString& title, int sheets,
+                       problems::Progress& progress, const std::function<void()>& work) {
+  static const RunTexts kWriting{QStringLiteral("正在出题，请稍候..."),
+                                 QStringLiteral("正在保存文件，请稍候...")};
+  progress.set_total(sheets);
+  run_in_background(parent, title, kWriting, progress, work);
 }
 
 }  // namespace xingya::windows

@@ -2,8 +2,12 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
+#include <climits>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
@@ -15,35 +19,120 @@ namespace xingya::worksheet {
 
 namespace {
 
-QString print_failed(const sheet::Error& e) {
-  return QStringLiteral("打印失败：") + QString::fromUtf8(e.what());
+const QString kStopped = QStringLiteral("打印已停止...");
+
+// A print stopped before its end says how many of its pages went to the printer.
+QString print_stopped_line(long long sent, long long pages) {
+  return kStopped + QStringLiteral("（已发送%1页，共%2页）").arg(sent).arg(pages);
 }
 
-// What the saved workbook prints, read one sheet at a time: a long workbook is never held whole.
-struct PrintPlan {
-  std::unique_ptr<sheet::XlsxSheetReader> reader;
-  long long pages = 0;
-  long long filled = 0;
+QString print_failed(const char* what) {
+  return QStringLiteral("打印失败：") + QString::fromUtf8(what);
+}
+
+// Sheets read while counting the pages are kept for printing up to this many cells, so the
+// program's own workbooks are read once; the rest of a larger one is read again when its turn
+// comes, so a long workbook is never held whole.
+constexpr std::size_t kKeptCells = 250'000;
+
+// What the saved workbook prints, read one sheet at a time.
+class PrintPlan {
+ public:
+  explicit PrintPlan(const QString& path)
+      : reader_(std::make_unique<sheet::XlsxSheetReader>(to_fs_path(path))) {}
+
+  // Reads every sheet and counts its pages and filled cells; false when asked to stop first.
+  bool read(const problems::Progress& progress) {
+    kept_.resize(reader_->sheet_count());
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+      if (progress.stop_requested()) return false;
+      sheet::Workbook one = reader_->read_sheet(i);
+      pages_ += page_count(one.sheet(0));
+      filled_ += filled_cells(one.sheet(0));
+      const std::size_t cells = one.sheet(0).cells().size();
+      if (kept_cells_ + cells <= kKeptCells) {
+        kept_cells_ += cells;
+        kept_[i].emplace(std::move(one));
+      }
+    }
+    return true;
+  }
+
+  std::size_t sheet_count() const { return kept_.size(); }
+  long long pages() const { return pages_; }
+  long long filled() const { return filled_; }
+
+  // The sheet at that place, alone in a workbook of its own; a kept one is handed over.
+  sheet::Workbook take_sheet(std::size_t index) {
+    if (!kept_[index]) return reader_->read_sheet(index);
+    sheet::Workbook one = std::move(*kept_[index]);
+    kept_[index].reset();
+    return one;
+  }
+
+ private:
+  std::unique_ptr<sheet::XlsxSheetReader> reader_;
+  std::vector<std::optional<sheet::Workbook>> kept_;
+  std::size_t kept_cells_ = 0;
+  long long pages_ = 0;
+  long long filled_ = 0;
 };
 
-std::optional<PrintPlan> plan_print(const QString& path, WriterHost& host) {
-  try {
-    PrintPlan plan{std::make_unique<sheet::XlsxSheetReader>(to_fs_path(path))};
-    for (std::size_t i = 0; i < plan.reader->sheet_count(); ++i) {
-      const sheet::Workbook one = plan.reader->read_sheet(i);
-      plan.pages += page_count(one.sheet(0));
-      plan.filled += filled_cells(one.sheet(0));
+// Sends the planned pages to the default printer, counting each; returns the status line.
+QString send_pages(const QString& path, PrintPlan& plan, platform::Printers& printers,
+                   problems::Progress& progress) {
+  std::optional<QString> read_error;
+  const auto paint = [&](QPagedPaintDevice& device, QPainter& painter) {
+    bool first_page = true;
+    try {
+      for (std::size_t i = 0; i < plan.sheet_count(); ++i) {
+        if (progress.stop_requested()) break;
+        const sheet::Workbook one = plan.take_sheet(i);
+        if (!paint_sheet(one.sheet(0), device, painter, first_page, &progress)) return false;
+      }
+    } catch (const sheet::Error& e) {
+      read_error = print_failed(e.what());
+      return false;
     }
-    return plan;
-  } catch (const sheet::Error& e) {
-    host.append_status(print_failed(e));
-    return std::nullopt;
+    // Stopped before its first page the job is dropped, rather than sent as one blank page.
+    return !first_page;
+  };
+  QString error;
+  const bool printed = printers.print(QFileInfo(path).fileName(), paint, &error);
+  const long long sent = progress.done();
+  if (read_error) return *read_error;
+  if (sent < plan.pages() && progress.stop_requested()) {
+    return print_stopped_line(printed ? sent : 0, plan.pages());
   }
+  if (!printed) return QStringLiteral("打印失败：") + error;
+  return QStringLiteral("文件打印中...（每一张题目都不一样）");
+}
+
+// Everything after the status line's first line: reads and checks the workbook, then prints.
+QString print_job(const QString& path, platform::Printers& printers, problems::Progress& progress) {
+  std::optional<PrintPlan> plan;
+  try {
+    plan.emplace(path);
+    if (!plan->read(progress)) return kStopped;
+  } catch (const sheet::Error& e) {
+    return print_failed(e.what());
+  }
+  if (plan->pages() == 0) return QStringLiteral("打印失败：工作簿中没有可打印的内容");
+  if (const long long cap = print_page_cap(plan->filled()); plan->pages() > cap) {
+    return QStringLiteral("打印失败：工作簿共%1页，超过了%2页的打印上限")
+        .arg(plan->pages())
+        .arg(cap);
+  }
+  if (!printers.default_printer()) return QStringLiteral("系统还未设置默认打印机！");
+  progress.set_total(static_cast<int>(std::min<long long>(plan->pages(), INT_MAX)));
+  if (progress.stop_requested()) return print_stopped_line(0, plan->pages());
+  return send_pages(path, *plan, printers, progress);
 }
 
 }  // namespace
 
-void daying(const QString& print_target, WriterHost& host, platform::Printers& printers) {
+void daying(const QString& print_target, WriterHost& host, platform::Printers& printers,
+            const PrintJobRunner& run_job) {
   if (print_target.isEmpty()) {
     host.show_status(
         QStringLiteral("请先点击普通题型按钮，超级出题按钮，自由出题按钮中的任意一个，"
@@ -53,42 +142,22 @@ void daying(const QString& print_target, WriterHost& host, platform::Printers& p
   }
   host.show_status(saved_status_line(print_target));
 
-  std::optional<PrintPlan> plan = plan_print(print_target, host);
-  if (!plan) return;
-  if (plan->pages == 0) {
-    host.append_status(QStringLiteral("打印失败：工作簿中没有可打印的内容"));
-    return;
-  }
-  if (const long long cap = print_page_cap(plan->filled); plan->pages > cap) {
-    host.append_status(
-        QStringLiteral("打印失败：工作簿共%1页，超过了%2页的打印上限").arg(plan->pages).arg(cap));
-    return;
-  }
-  if (!printers.default_printer()) {
-    host.append_status(QStringLiteral("系统还未设置默认打印机！"));
-    return;
-  }
-  QString error;
-  std::optional<sheet::Error> read_error;
-  const auto paint = [&](QPagedPaintDevice& device, QPainter& painter) {
-    bool first_page = true;
+  problems::Progress progress;
+  QString line;
+  const auto job = [&] {
+    // The job may run on a thread of its own, where an escaping exception ends the program.
     try {
-      for (std::size_t i = 0; i < plan->reader->sheet_count(); ++i) {
-        const sheet::Workbook one = plan->reader->read_sheet(i);
-        if (!paint_sheet(one.sheet(0), device, painter, first_page)) return false;
-      }
-      return true;
-    } catch (const sheet::Error& e) {
-      read_error = e;
-      return false;
+      line = print_job(print_target, printers, progress);
+    } catch (const std::exception& e) {
+      line = print_failed(e.what());
     }
   };
-  if (!printers.print(QFileInfo(print_target).fileName(), paint, &error)) {
-    host.append_status(read_error ? print_failed(*read_error)
-                                  : QStringLiteral("打印失败：") + error);
-    return;
+  if (run_job) {
+    run_job(progress, job);
+  } else {
+    job();
   }
-  host.append_status(QStringLiteral("文件打印中...（每一张题目都不一样）"));
+  host.append_status(line);
 }
 
 }  // namespace xingya::worksheet

@@ -138,10 +138,11 @@ long long print_page_cap(long long filled_cells) {
 }
 
 bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter& painter,
-                 bool& first_page) {
+                 bool& first_page, problems::Progress* progress) {
   const auto print = sheet_print(sheet);
   if (!print) return true;
   for (const sheet::Range& part : print->pages) {
+    if (progress && progress->stop_requested()) return true;
     if (!first_page && !device.newPage()) return false;
     first_page = false;
     // The renderer works in points of the sheet; a fitted sheet is drawn scaled about the
@@ -151,6 +152,7 @@ bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter&
     painter.scale(print->scale, print->scale);
     paint_part(painter, sheet, print->geometry, part, origin / print->scale);
     painter.restore();
+    if (progress) progress->sheet_done();
   }
   return true;
 }

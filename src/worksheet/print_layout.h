@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "problems/common/progress.h"
 #include "spreadsheet/workbook.h"
 #include "worksheet/sheet_renderer.h"
 
@@ -62,9 +63,10 @@ long long print_page_cap(long long filled_cells);
 
 // Prints a sheet with its own margins, centring and scale, from a new page unless `first_page`
 // (which it then clears). The device covers the whole sheet of paper. False when the device
-// refused a new page.
+// refused a new page. With a progress, each page printed counts and a stop asked ends the sheet
+// before its next page.
 bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter& painter,
-                 bool& first_page);
+                 bool& first_page, problems::Progress* progress = nullptr);
 // Every sheet in workbook order.
 bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter);
 

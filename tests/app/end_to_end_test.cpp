@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <optional>
 #include <regex>
 #include <set>
@@ -17,6 +22,7 @@
 #include "main_window_fixture.h"
 #include "problems/common/registry.h"
 #include "spreadsheet/workbook.h"
+#include "worksheet/mixed_sheet.h"
 #include "worksheet/output_files.h"
 #include "worksheet/print_layout.h"
 #include "worksheet/single_type_run.h"
@@ -362,6 +368,68 @@ TEST_F(EndToEndTest, PrintingSendsEverySheetOfTheLastWorkbook) {
   EXPECT_EQ(window().status_text(), worksheet::saved_status_line(output_file(name)) +
                                         QStringLiteral("\n文件打印中...（每一张题目都不一样）"));
   EXPECT_EQ(app().print_target(), output_file(name));  // printing again prints the same file
+}
+
+// A long print of the program's own mixed workbook keeps the window going: after a second its
+// progress window counts the pages sent of the pages to print, and 停止 ends the job there,
+// keeping the pages sent; the status pane says it stopped, not that the file prints.
+TEST_F(EndToEndTest, ALongPrintShowsItsPagesAndStopsWhenAsked) {
+  Options options;
+  options.shushi = true;
+  options.answers = true;
+  options.pages = 20;
+  options.per_type_count = 100;
+  options.print_preview = true;
+  options.ranges["number_a_in10_jia"] = "10";
+  options.ranges["number_a_in10_jian"] = "10";
+  problems::Random random(5);
+  const worksheet::MixedSave run = worksheet::save_mixed_workbook(
+      {"super_in10_jia_4", "super_in10_jian_4", "super_in10_lianjia_4"}, options, random);
+  ASSERT_TRUE(run.saved.ok()) << run.saved.error.toStdString();
+  const long long pages =
+      worksheet::page_count(sheet::Workbook::open(worksheet::to_fs_path(run.saved.path)));
+  ASSERT_GE(pages, 400);
+  app().set_print_target(run.saved.path);
+
+  // The job waits as page 5 begins until the test has seen the window and pressed 停止.
+  constexpr int kWaitAt = 5;
+  std::atomic<bool> stopped = false;
+  int ticks = 0, shown = -1, of = -1;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    ++ticks;
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "run_progress" && w->isVisible()) dialog = w;
+    }
+    if (!dialog || stopped) return;
+    const auto* bar = dialog->findChild<QProgressBar*>();
+    if (bar->value() < kWaitAt - 1) return;
+    shown = bar->value();
+    of = bar->maximum();
+    dialog->findChild<QAbstractButton*>("stop")->click();
+    stopped = true;
+  });
+  watch.start(20);
+  h->printers->on_new_page = [&](int page) {
+    QElapsedTimer waited;
+    waited.start();
+    while (page == kWaitAt && !stopped && waited.elapsed() < xingya::test::scaled_ms(30'000)) {
+      QThread::msleep(5);
+    }
+  };
+  click("b_daying");
+  h->printers->on_new_page = nullptr;
+
+  EXPECT_TRUE(stopped);
+  EXPECT_GE(ticks, 10) << "the window's thread went on";
+  EXPECT_EQ(shown, kWaitAt - 1);
+  EXPECT_EQ(of, pages);
+  ASSERT_EQ(h->printers->jobs.size(), 1u);
+  EXPECT_EQ(h->printers->jobs[0].pages.size(), static_cast<std::size_t>(kWaitAt));
+  EXPECT_EQ(window().status_text(),
+            worksheet::saved_status_line(run.saved.path) +
+                QStringLiteral("\n打印已停止...（已发送%1页，共%2页）").arg(kWaitAt).arg(pages));
 }
 
 }  // namespace

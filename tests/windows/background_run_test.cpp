@@ -4,11 +4,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <atomic>
+#include <functional>
 #include <thread>
 
 namespace xingya::windows {
@@ -79,6 +85,109 @@ TEST(BackgroundRun, ALongRunShowsItsProgressAndStopsWhenAsked) {
   EXPECT_EQ(shown_value, 2);
   EXPECT_TRUE(window_kept_open);
   EXPECT_EQ(progress_window(), nullptr);
+}
+
+// Every way a person closes the progress window asks the run to stop, the title bar's × as the
+// window manager sends it among them; the same ways leave the program's other windows open.
+TEST(BackgroundRun, EveryWayOfClosingTheProgressWindowStopsTheRun) {
+  const auto close_by_title_bar = [](QWidget* w) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(w->windowHandle(), &close);
+  };
+  struct Way {
+    const char* what;
+    std::function<void(QWidget*)> close;
+  };
+  const Way ways[] = {
+      {"title bar", close_by_title_bar},
+      {"window handle", [](QWidget* w) { w->windowHandle()->close(); }},
+      {"close()", [](QWidget* w) { w->close(); }},
+      {"Esc",
+       [](QWidget* w) {
+         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(w, &esc);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    QWidget window;
+    window.show();
+    problems::Progress progress;
+    bool others_kept_open = false;
+    bool stopped = false;
+    bool dialog_stayed = false;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+      QDialog* dialog = progress_window();
+      if (!dialog) return;
+      check.stop();
+      for (const Way& other : ways) other.close(&window);
+      others_kept_open = window.isVisible() && !progress.stop_requested();
+      way.close(dialog);
+      stopped = progress.stop_requested();
+      dialog_stayed = dialog->isVisible();  // until the run has ended
+      progress.request_stop();              // a failing way ends the run all the same
+    });
+    check.start(50);
+    QElapsedTimer timer;
+    timer.start();
+    run_in_background(&window, "超级出题", 10, progress, [&] {
+      while (!progress.stop_requested() && timer.elapsed() < 30'000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    });
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(others_kept_open);
+    EXPECT_TRUE(dialog_stayed);
+    EXPECT_EQ(progress_window(), nullptr);
+  }
+}
+
+// A run that learns its length once it has begun shows a moving bar until then, and its own
+// texts.
+TEST(BackgroundRun, ARunThatCountsFirstShowsItsStepsOnceKnown) {
+  QWidget window;
+  window.show();
+  problems::Progress progress;
+  std::atomic<bool> counted = false;
+  int busy_maximum = -1, maximum = -1, value = -1;
+  QString text;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    QDialog* dialog = progress_window();
+    if (!dialog) return;
+    auto* bar = dialog->findChild<QProgressBar*>();
+    if (!counted) {
+      busy_maximum = bar->maximum();
+      counted = true;
+      return;
+    }
+    if (bar->maximum() == 0) return;
+    check.stop();
+    maximum = bar->maximum();
+    value = bar->value();
+    text = dialog->findChild<QLabel*>()->text();
+    dialog->findChild<QAbstractButton*>("stop")->click();
+  });
+  check.start(20);
+  QElapsedTimer timer;
+  timer.start();
+  const RunTexts texts{"正在打印，请稍候...", "正在收尾..."};
+  run_in_background(&window, "打印", texts, progress, [&] {
+    while (!counted && timer.elapsed() < 30'000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    progress.set_total(400);
+    for (int i = 0; i < 3; ++i) progress.sheet_done();
+    while (!progress.stop_requested() && timer.elapsed() < 30'000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  EXPECT_EQ(busy_maximum, 0);
+  EXPECT_EQ(maximum, 400);
+  EXPECT_EQ(value, 3);
+  EXPECT_EQ(text, texts.working);
+  EXPECT_TRUE(progress.stop_requested());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/cups_printers.h"
 #include "platform/fakes.h"
@@ -197,6 +199,55 @@ TEST_F(PrintTest, FailuresAreReportedInPlaceOfThePrintingLine) {
   EXPECT_TRUE(printers_.jobs.empty());
 }
 
+// A stop ends the job before its next page: the pages sent stay in the printer's job and the
+// status pane says how many went, never that the file prints. Stopped before its first page
+// the job is dropped; stopped while the workbook is read, nothing reaches the printer.
+TEST_F(PrintTest, AStopEndsTheJobBeforeItsNextPage) {
+  const QString target = save_pages(5);  // ten sheets of one page
+  struct Case {
+    const char* what;
+    bool stop_first;
+    int stop_at_page;  // as it begins; 0: never
+    std::optional<std::size_t> pages_sent;
+    QString line;
+  };
+  const Case cases[] = {
+      {"at page 4", false, 4, 4, QStringLiteral("打印已停止...（已发送4页，共10页）")},
+      {"at the first page", false, 1, std::nullopt,
+       QStringLiteral("打印已停止...（已发送0页，共10页）")},
+      {"while reading", true, 0, std::nullopt, QStringLiteral("打印已停止...")},
+      {"as the last page begins", false, 10, 10, kPrinting},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printers_.jobs.clear();
+    problems::Progress* running = nullptr;
+    int total = -1;
+    const PrintJobRunner runner = [&](problems::Progress& progress,
+                                      const std::function<void()>& job) {
+      running = &progress;
+      if (c.stop_first) progress.request_stop();
+      job();
+      total = progress.total();
+    };
+    printers_.on_new_page = [&](int page) {
+      if (page == c.stop_at_page) running->request_stop();
+    };
+    daying(target, host_, printers_, runner);
+    EXPECT_EQ(host_.status, (QStringList{saved_status_line(target), c.line}));
+    if (c.pages_sent) {
+      ASSERT_EQ(printers_.jobs.size(), 1u);
+      EXPECT_EQ(printers_.jobs[0].pages.size(), *c.pages_sent);
+    } else {
+      EXPECT_TRUE(printers_.jobs.empty());
+    }
+    if (!c.stop_first) {
+      EXPECT_EQ(total, 10);
+    }
+  }
+  printers_.on_new_page = nullptr;
+}
+
 // The PDF file that appeared in the folder, once cups-pdf has finished writing it.
 std::optional<QString> wait_for_pdf(const QString& folder, const QStringList& before) {
   QElapsedTimer timer;
@@ -238,7 +289,9 @@ TEST_F(PrintTest, RealPrinterGetsOnePagePerSheetInWorkbookOrder) {
   const QString target = save_pages(2, QStringLiteral("printing-order"));
   platform::CupsPrinters cups;
 
-  daying(target, host_, cups);
+  // The window runs the job on a thread of its own.
+  daying(target, host_, cups,
+         [](problems::Progress&, const std::function<void()>& job) { std::thread(job).join(); });
 
   ASSERT_EQ(host_.status, printed_status(target));
   const std::optional<QString> pdf = wait_for_pdf(pdf_dir, before);
