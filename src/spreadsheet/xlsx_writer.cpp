@@ -59,7 +59,7 @@ std::optional<std::string> known_reason(int error) {
 }
 
 [[noreturn]] void save_failed(const std::filesystem::path& file, int error) {
-  save_failed(file, known_reason(error).value_or(std::strerror(error)));
+  throw Error(save_failure(file, error));
 }
 
 // Temporaries are named ".xingya-save-<pid>-<n>.tmp": short whatever the target's name (a name
@@ -446,6 +446,11 @@ class RowFile {
 };
 
 }  // namespace
+
+std::string save_failure(const std::filesystem::path& file, int error) {
+  return "无法保存文件“" + file.string() + "”：" +
+         known_reason(error).value_or(std::strerror(error));
+}
 
 void remove_stale_temporaries(const std::filesystem::path& folder) {
   std::error_code ec;

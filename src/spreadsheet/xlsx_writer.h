@@ -44,6 +44,9 @@ class XlsxStream {
   std::unique_ptr<State> state_;
 };
 
+// The message of a save of `file` that fails with `error` (an errno), in the user's words.
+std::string save_failure(const std::filesystem::path& file, int error);
+
 // Removes the temporaries that saves of ended processes left in the folder; a folder that
 // cannot be listed is left alone.
 void remove_stale_temporaries(const std::filesystem::path& folder);

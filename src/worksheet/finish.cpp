@@ -57,7 +57,7 @@ SavedWorkbook save_with_picture(const sheet::Sheet& selected, const QString& fil
   try {
     save(sheet::workbook_file(to_fs_path(out.path)));
   } catch (const std::exception& e) {
-    out.error = QStringLiteral("文件保存失败：") + failure_text(e);
+    out.error = save_failed_text(failure_text(e));
   }
   return out;
 }

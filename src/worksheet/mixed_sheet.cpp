@@ -262,7 +262,7 @@ MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Option
                               problems::Progress* progress) {
   MixedSave out;
   if (options.pages < 1) {
-    out.saved.error = QStringLiteral("文件保存失败：工作簿中没有工作表");
+    out.saved.error = save_failed_text(QStringLiteral("工作簿中没有工作表"));
     return out;
   }
   PageStreamer streamer(options);
@@ -291,7 +291,7 @@ MixedSave save_mixed_workbook(const std::vector<std::string>& list, const Option
   } catch (const std::exception& error) {
     // The run goes on a thread of its own: whatever stops it is its failure, never the end of
     // the program.
-    out.saved.error = QStringLiteral("文件保存失败：") + failure_text(error);
+    out.saved.error = save_failed_text(failure_text(error));
   }
   return out;
 }

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <cerrno>
 #include <climits>
 #include <string>
 
 #include "platform/paths.h"
 #include "spreadsheet/workbook.h"
+#include "spreadsheet/xlsx_writer.h"
 
 namespace xingya::worksheet {
 
@@ -59,9 +61,10 @@ QString file_name_length_error(const QString& file_name) {
   if (limit <= 0) limit = NAME_MAX;
   if (file.filename().native().size() <= static_cast<std::size_t>(limit)) return {};
   // The words of the save's own refusal.
-  return QStringLiteral("文件保存失败：无法保存文件“") + QString::fromStdString(file.string()) +
-         QStringLiteral("”：文件名太长");
+  return save_failed_text(QString::fromStdString(sheet::save_failure(file, ENAMETOOLONG)));
 }
+
+QString save_failed_text(const QString& why) { return QStringLiteral("文件保存失败：") + why; }
 
 QString saved_status_line(const QString& path) {
 #ifdef Q_OS_WIN

@@ -22,6 +22,9 @@ QString output_path(const QString& file_name);
 // than after every sheet was drawn.
 QString file_name_length_error(const QString& file_name);
 
+// The "错误提示" text of a save that failed for `why`: "文件保存失败：" + why.
+QString save_failed_text(const QString& why);
+
 // "已生成文件 " + path + the words saying where the output folder is.
 QString saved_status_line(const QString& path);
 

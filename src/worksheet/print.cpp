@@ -12,6 +12,7 @@
 #include "spreadsheet/error.h"
 #include "spreadsheet/workbook.h"
 #include "spreadsheet/xlsx_reader.h"
+#include "worksheet/finish.h"
 #include "worksheet/output_files.h"
 #include "worksheet/print_layout.h"
 
@@ -26,8 +27,8 @@ QString print_stopped_line(long long sent, long long pages) {
   return kStopped + QStringLiteral("（已发送%1页，共%2页）").arg(sent).arg(pages);
 }
 
-QString print_failed(const char* what) {
-  return QStringLiteral("打印失败：") + QString::fromUtf8(what);
+QString print_failed(const std::exception& failure) {
+  return QStringLiteral("打印失败：") + failure_text(failure);
 }
 
 // Sheets read while counting the pages are kept for printing up to this many cells, so the
@@ -91,7 +92,7 @@ QString send_pages(const QString& path, PrintPlan& plan, platform::Printers& pri
         if (!paint_sheet(one.sheet(0), device, painter, first_page, &progress)) return false;
       }
     } catch (const sheet::Error& e) {
-      read_error = print_failed(e.what());
+      read_error = print_failed(e);
       return false;
     }
     // Stopped before its first page the job is dropped, rather than sent as one blank page.
@@ -115,7 +116,7 @@ QString print_job(const QString& path, platform::Printers& printers, problems::P
     plan.emplace(path);
     if (!plan->read(progress)) return kStopped;
   } catch (const sheet::Error& e) {
-    return print_failed(e.what());
+    return print_failed(e);
   }
   if (plan->pages() == 0) return QStringLiteral("打印失败：工作簿中没有可打印的内容");
   if (const long long cap = print_page_cap(plan->filled()); plan->pages() > cap) {
@@ -149,7 +150,7 @@ void daying(const QString& print_target, WriterHost& host, platform::Printers& p
     try {
       line = print_job(print_target, printers, progress);
     } catch (const std::exception& e) {
-      line = print_failed(e.what());
+      line = print_failed(e);
     }
   };
   if (run_job) {

@@ -28,9 +28,7 @@ constexpr std::array<char32_t, 29> kWhiteSpace = {
 // No bound comes near it; stopping here keeps a long run of digits from overflowing.
 constexpr std::int64_t kReadLimit = 1'000'000'000'000;
 
-}  // namespace
-
-std::optional<int> decimal_digit_value(char32_t ch) {
+std::optional<int> digit_value(char32_t ch) {
   const auto after = std::upper_bound(kDigitZeros.begin(), kDigitZeros.end(), ch);
   if (after == kDigitZeros.begin()) return std::nullopt;
   const char32_t offset = ch - *(after - 1);
@@ -42,21 +40,32 @@ bool is_white_space(char32_t ch) {
   return std::find(kWhiteSpace.begin(), kWhiteSpace.end(), ch) != kWhiteSpace.end();
 }
 
-std::optional<std::int64_t> parse_range_value(std::string_view text) {
-  const auto decoded = decode_utf8(text);
-  if (!decoded) return std::nullopt;
-  auto first = std::find_if_not(decoded->begin(), decoded->end(), is_white_space);
-  const auto last = std::find_if_not(decoded->rbegin(), decoded->rend(), is_white_space).base();
-  if (first < last && *first == U'+') ++first;
-  if (first >= last) return std::nullopt;
+}  // namespace
+
+std::u32string_view trim_white_space(std::u32string_view text) {
+  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<std::int64_t> read_digits(std::u32string_view digits) {
+  if (digits.empty()) return std::nullopt;
   std::int64_t value = 0;
-  for (auto it = first; it != last; ++it) {
-    const auto digit = decimal_digit_value(*it);
+  for (const char32_t ch : digits) {
+    const auto digit = digit_value(ch);
     if (!digit) return std::nullopt;
     value = value * 10 + *digit;
     if (value > kReadLimit) return std::nullopt;
   }
   return value;
+}
+
+std::optional<std::int64_t> parse_range_value(std::string_view text) {
+  const auto decoded = decode_utf8(text);
+  if (!decoded) return std::nullopt;
+  std::u32string_view value = trim_white_space({decoded->data(), decoded->size()});
+  if (value.starts_with(U'+')) value.remove_prefix(1);
+  return read_digits(value);
 }
 
 }  // namespace xingya::problems

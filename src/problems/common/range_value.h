@@ -21,9 +21,10 @@ inline constexpr std::int64_t kRangeMaximum = 9999;
 // character, or a number far beyond every bound gives nothing.
 std::optional<std::int64_t> parse_range_value(std::string_view text);
 
-// The pieces it reads a value with, for a range type with rules of its own: a decimal digit's
-// value (any script), and the white space that may stand around a value.
-std::optional<int> decimal_digit_value(char32_t ch);
-bool is_white_space(char32_t ch);
+// The steps it reads a value with, for a range type with rules of its own: the text without the
+// Unicode white space around it, and decimal digits of any script alone read as a whole number
+// (nothing for no digits, any other character, or a number far beyond every bound).
+std::u32string_view trim_white_space(std::u32string_view text);
+std::optional<std::int64_t> read_digits(std::u32string_view digits);
 
 }  // namespace xingya::problems

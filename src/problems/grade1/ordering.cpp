@@ -27,21 +27,12 @@ std::string join(const std::vector<std::int64_t>& numbers, std::string_view sepa
 std::optional<std::int64_t> read_ordering_value(std::string_view text) {
   const auto decoded = decode_utf8(text);
   if (!decoded || decoded->size() > kMaxEntryChars) return std::nullopt;
-  auto first = std::find_if_not(decoded->begin(), decoded->end(), is_white_space);
-  const auto last = std::find_if_not(decoded->rbegin(), decoded->rend(), is_white_space).base();
-  bool negative = false;
-  if (first < last && (*first == U'+' || *first == U'-')) {
-    negative = *first == U'-';
-    ++first;
-  }
-  if (first >= last) return std::nullopt;
-  std::int64_t value = 0;
-  for (auto it = first; it != last; ++it) {
-    const auto digit = decimal_digit_value(*it);
-    if (!digit) return std::nullopt;
-    value = value * 10 + *digit;
-  }
-  return negative ? -value : value;
+  std::u32string_view value = trim_white_space({decoded->data(), decoded->size()});
+  const bool negative = value.starts_with(U'-');
+  if (negative || value.starts_with(U'+')) value.remove_prefix(1);
+  const auto number = read_digits(value);
+  if (!number) return std::nullopt;
+  return negative ? -*number : *number;
 }
 
 std::optional<OrderingRange> read_ordering_range(std::string_view low_text,
