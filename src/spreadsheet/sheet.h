@@ -32,6 +32,10 @@ class Sheet {
   const Cell* cell(CellRef ref) const;
   const std::string& value(CellRef ref) const;
   const std::map<CellRef, Cell>& cells() const { return cells_; }
+  // Calls f(ref, cell) for each stored cell inside the range, in row order, stepping over the
+  // cells beside it rather than walking them: a page of a long sheet costs its own cells.
+  template <class F>
+  void for_each_cell_in(const Range& range, F f) const;
 
   // The box around every cell that holds a value or a format, and every merge; nullopt when
   // the sheet has none. Widths and heights do not count.
@@ -102,6 +106,22 @@ class Sheet {
   double default_column_width_ = kDefaultColumnWidth;
   double default_row_height_ = kDefaultRowHeight;
 };
+
+template <class F>
+void Sheet::for_each_cell_in(const Range& range, F f) const {
+  auto it = cells_.lower_bound(range.first());
+  while (it != cells_.end() && it->first.row <= range.last_row) {
+    const CellRef ref = it->first;
+    if (ref.col < range.first_col) {
+      it = cells_.lower_bound(CellRef{ref.row, range.first_col});
+    } else if (ref.col > range.last_col) {
+      it = cells_.lower_bound(CellRef{ref.row + 1, range.first_col});
+    } else {
+      f(ref, it->second);
+      ++it;
+    }
+  }
+}
 
 // Parses a width or height as the settings hold it: a decimal number, blanks around it
 // allowed, within 0..max. what names the measure in the error message.

@@ -11,11 +11,13 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <queue>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "spreadsheet/error.h"
@@ -24,13 +26,31 @@
 namespace xingya::sheet {
 namespace {
 
+// Cell text and cells a whole workbook may hold.
+struct WorkbookLimits {
+  std::uint64_t text_bytes;
+  std::size_t cells;
+};
+
 constexpr unsigned kXmlParse = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-// Workbooks this program writes or prints hold a few MB at most. A part larger than this, or
-// more cell text than that in all, is refused before it is read into memory: a small file can
+// A sheet this program writes holds a few MB at most: its longest, a mixed sheet of every
+// variant at 100 problems, some 57,000 cells and 4 MB. A part larger than this, or a sheet with
+// more cells or cell text than that, is refused before it is read into memory: a small file can
 // claim (or inflate to) gigabytes, and one long shared string can be used by every cell.
 constexpr std::uint64_t kMaxPartBytes = 32ull << 20;
 constexpr std::uint64_t kMaxCellTextBytes = 64ull << 20;
+constexpr std::size_t kMaxSheetCells = 250'000;
+// A cell holds at most this many characters in a spreadsheet; a longer text would also take the
+// renderer seconds to measure.
+constexpr std::size_t kMaxCellCharacters = 32'767;
+// What reading a workbook may cost in all, each sheet counted once: the parts it inflates and
+// parses, and the cells and text it makes. The program's longest workbook, that mixed sheet on
+// 100 pages with answers, inflates to some 850 MB of 11 million cells and 230 MB of text; a
+// workbook held whole in memory is kept to far less.
+constexpr std::uint64_t kMaxWorkbookBytes = 1536ull << 20;
+constexpr WorkbookLimits kWholeWorkbook{kMaxCellTextBytes, 2'000'000};
+constexpr WorkbookLimits kSheetBySheet{512ull << 20, 32'000'000};
 
 // A bound far above the sheets this program writes (two a page, a hundred pages at most) and
 // the merges it writes (two a sheet), so that a damaged file cannot make opening or printing
@@ -267,7 +287,8 @@ struct ZipCloser {
 // sheet list, shared strings, styles, print areas), then each sheet is read on its own.
 class XlsxLoader {
  public:
-  explicit XlsxLoader(std::filesystem::path file) : file_(std::move(file)) {}
+  XlsxLoader(std::filesystem::path file, WorkbookLimits limits)
+      : file_(std::move(file)), limits_(limits) {}
 
   void open() {
     open_zip();
@@ -328,13 +349,25 @@ class XlsxLoader {
     return wb;
   }
 
-  // One sheet alone; the limits on cell text then apply to that sheet.
+  // One sheet alone. The limits apply to the whole workbook as it is read the first time; a
+  // sheet read again was within them then and costs no more than it did.
   Workbook load_one(std::size_t index) {
-    cell_text_bytes_ = 0;
     Workbook wb;
     wb.sheets_.clear();
-    wb.sheets_.push_back(load_sheet(index));
+    if (read_before_.empty()) read_before_.resize(sheets_.size());
+    if (read_before_.at(index)) {
+      const Spent spent = std::exchange(spent_, {});
+      wb.sheets_.push_back(load_sheet(index));
+      spent_ = spent;
+    } else {
+      wb.sheets_.push_back(load_sheet(index));
+      read_before_[index] = true;
+    }
     return wb;
+  }
+
+  [[noreturn]] void too_large() const {
+    throw TooLarge("无法打开文件“" + file_.string() + "”：工作簿过大");
   }
 
  private:
@@ -360,10 +393,6 @@ class XlsxLoader {
     using Error::Error;
   };
 
-  [[noreturn]] void too_large() const {
-    throw TooLarge("无法打开文件“" + file_.string() + "”：工作簿过大");
-  }
-
   void open_zip() {
     int code = 0;
     zip_.reset(zip_open(file_.c_str(), ZIP_RDONLY, &code));
@@ -382,6 +411,8 @@ class XlsxLoader {
       return std::nullopt;
     }
     if (st.size > kMaxPartBytes) too_large();
+    spent_.part_bytes += st.size;
+    if (spent_.part_bytes > kMaxWorkbookBytes) too_large();
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen(zip_.get(), name.c_str(), 0),
                                                         zip_fclose);
     if (!f) corrupt();
@@ -522,6 +553,8 @@ class XlsxLoader {
 
   std::unique_ptr<Sheet> load_sheet(std::size_t index) {
     const SheetPart& part = sheets_.at(index);
+    sheet_text_bytes_ = 0;
+    sheet_cells_ = 0;
     auto sheet = std::unique_ptr<Sheet>(new Sheet(part.name));
     pugi::xml_document doc;
     parse(part.part, doc);
@@ -548,15 +581,65 @@ class XlsxLoader {
     read_page_setup(root, sheet);
     read_columns(child(root, "cols"), sheet);
     read_rows(child(root, "sheetData"), sheet);
-    std::size_t merges = 0;
-    for_each_child(child(root, "mergeCells"), "mergeCell", [&](pugi::xml_node m) {
-      if (merges++ == kMaxMerges) too_large();
-      try {
-        sheet.merge(parse_range(m.attribute("ref").value()));
-      } catch (const MergeRefused&) {
-        // An overlapping merge in a damaged file: the first one wins.
+    read_merges(child(root, "mergeCells"), sheet);
+  }
+
+  // The merges are checked one against the other, then the values under them are cleared in one
+  // pass over the cells, as merging one at a time would have left them: a tall merge over a
+  // sheet of many cells must not walk them all again.
+  void read_merges(pugi::xml_node list, Sheet& sheet) const {
+    std::vector<Range> merges;
+    std::size_t entries = 0;
+    for_each_child(list, "mergeCell", [&](pugi::xml_node m) {
+      if (entries++ == kMaxMerges) too_large();
+      const Range range = parse_range(m.attribute("ref").value());
+      if (range.whole_rows_or_columns()) corrupt();
+      // An overlapping merge in a damaged file: the first one wins.
+      if (std::none_of(merges.begin(), merges.end(),
+                       [&](const Range& o) { return o.intersects(range); }) &&
+          (range.rows() > 1 || range.cols() > 1)) {
+        merges.push_back(range);
       }
     });
+    clear_under_merges(sheet, merges);
+    sheet.merges_ = std::move(merges);
+  }
+
+  // Sweeps the cells row by row; the merges over a row never overlap, so they are kept by their
+  // first column and the one that may cover a cell is the last to start at or before it.
+  static void clear_under_merges(Sheet& sheet, const std::vector<Range>& merges) {
+    if (merges.empty()) return;
+    std::vector<const Range*> by_start;
+    for (const Range& m : merges) by_start.push_back(&m);
+    std::sort(by_start.begin(), by_start.end(),
+              [](const Range* a, const Range* b) { return a->first_row < b->first_row; });
+    const auto ends_later = [](const Range* a, const Range* b) {
+      return a->last_row > b->last_row;
+    };
+    std::priority_queue<const Range*, std::vector<const Range*>, decltype(ends_later)> open(
+        ends_later);
+    std::map<int, const Range*> over_row;
+    std::size_t next = 0;
+    for (auto it = sheet.cells_.begin(); it != sheet.cells_.end();) {
+      const CellRef ref = it->first;
+      while (!open.empty() && open.top()->last_row < ref.row) {
+        over_row.erase(open.top()->first_col);
+        open.pop();
+      }
+      for (; next < by_start.size() && by_start[next]->first_row <= ref.row; ++next) {
+        if (by_start[next]->last_row < ref.row) continue;
+        over_row[by_start[next]->first_col] = by_start[next];
+        open.push(by_start[next]);
+      }
+      auto covering = over_row.upper_bound(ref.col);
+      bool under = false;
+      if (covering != over_row.begin()) {
+        const Range& m = *std::prev(covering)->second;
+        under = m.contains(ref) && ref != m.first();
+      }
+      if (under) it->second.value.clear();
+      it = under && it->second.empty() ? sheet.cells_.erase(it) : std::next(it);
+    }
   }
 
   void read_columns(pugi::xml_node cols, Sheet& sheet) {
@@ -625,8 +708,7 @@ class XlsxLoader {
       cell.is_number = !cell.value.empty();
     }
     if (cell.empty()) return;
-    cell_text_bytes_ += cell.value.size();
-    if (cell_text_bytes_ > kMaxCellTextBytes) too_large();
+    count_cell(cell.value);
     sheet.cells_[at] = std::move(cell);
   }
 
@@ -635,8 +717,37 @@ class XlsxLoader {
   std::vector<std::string> shared_strings_;
   std::vector<CellStyle> styles_;
   std::vector<SheetPart> sheets_;
+  // Counts a cell against the limits of its sheet and of the workbook.
+  void count_cell(std::string_view text) {
+    if (text.size() > kMaxCellCharacters && utf8_characters(text) > kMaxCellCharacters) {
+      too_large();
+    }
+    sheet_text_bytes_ += text.size();
+    spent_.cell_text_bytes += text.size();
+    if (sheet_text_bytes_ > kMaxCellTextBytes || ++sheet_cells_ > kMaxSheetCells ||
+        spent_.cell_text_bytes > limits_.text_bytes || ++spent_.cells > limits_.cells) {
+      too_large();
+    }
+  }
+
+  static std::size_t utf8_characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+      return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+  }
+
   std::size_t active_ = 0;
-  std::uint64_t cell_text_bytes_ = 0;
+  WorkbookLimits limits_;
+  // What reading the workbook has cost so far, each sheet counted the first time it is read.
+  struct Spent {
+    std::uint64_t part_bytes = 0;
+    std::uint64_t cell_text_bytes = 0;
+    std::size_t cells = 0;
+  };
+  Spent spent_;
+  std::vector<bool> read_before_;
+  std::uint64_t sheet_text_bytes_ = 0;
+  std::size_t sheet_cells_ = 0;
 };
 
 namespace {
@@ -671,7 +782,7 @@ auto guarded(const std::filesystem::path& file, const F& read) {
 Workbook read_xlsx(const std::filesystem::path& path) {
   const std::filesystem::path file = existing_workbook(path);
   return guarded(file, [&] {
-    XlsxLoader loader(file);
+    XlsxLoader loader(file, kWholeWorkbook);
     loader.open();
     return loader.load();
   });
@@ -680,7 +791,7 @@ Workbook read_xlsx(const std::filesystem::path& path) {
 XlsxSheetReader::XlsxSheetReader(const std::filesystem::path& path)
     : file_(existing_workbook(path)) {
   guarded(file_, [&] {
-    loader_ = std::make_unique<XlsxLoader>(file_);
+    loader_ = std::make_unique<XlsxLoader>(file_, kSheetBySheet);
     loader_->open();
     return 0;
   });
@@ -693,5 +804,7 @@ std::size_t XlsxSheetReader::sheet_count() const { return loader_->sheet_count()
 Workbook XlsxSheetReader::read_sheet(std::size_t index) {
   return guarded(file_, [&] { return loader_->load_one(index); });
 }
+
+void XlsxSheetReader::refuse_as_too_large() const { loader_->too_large(); }
 
 }  // namespace xingya::sheet

@@ -31,10 +31,28 @@ QString print_failed(const std::exception& failure) {
   return QStringLiteral("打印失败：") + failure_text(failure);
 }
 
-// Sheets read while counting the pages are kept for printing up to this many cells, so the
-// program's own workbooks are read once; the rest of a larger one is read again when its turn
-// comes, so a long workbook is never held whole.
+// Sheets read while counting the pages are kept for printing up to this many cells and bytes,
+// so the program's own workbooks are read once; the rest of a larger one is read again when its
+// turn comes, so a long workbook is never held whole.
 constexpr std::size_t kKeptCells = 250'000;
+constexpr std::size_t kKeptBytes = 64u << 20;
+
+// Columns and rows laid out to count the pages of all the sheets together: each costs a step
+// of the count and a place in the sheet's geometry. The program's own longest workbook lays
+// out some tens of thousands; a sheet whose cells lie far apart lays out a million.
+constexpr std::size_t kMaxLaidOutLines = 2'000'000;
+
+// About what a sheet takes in memory: its texts and a node of bookkeeping per cell, width,
+// height and merge.
+std::size_t held_bytes(const sheet::Sheet& sheet) {
+  constexpr std::size_t kNodeBytes = 200;
+  std::size_t bytes = (sheet.cells().size() + sheet.column_widths().size() +
+                       sheet.row_heights().size() + sheet.merges().size()) *
+                      kNodeBytes;
+  for (const auto& [ref, cell] : sheet.cells())
+    bytes += cell.value.capacity() + cell.style.font_name.capacity();
+  return bytes;
+}
 
 // What the saved workbook prints, read one sheet at a time.
 class PrintPlan {
@@ -43,16 +61,26 @@ class PrintPlan {
       : reader_(std::make_unique<sheet::XlsxSheetReader>(to_fs_path(path))) {}
 
   // Reads every sheet and counts its pages and filled cells; false when asked to stop first.
+  // Sheets that together lay out too many columns and rows are refused as the reader refuses a
+  // workbook too large, before their pages are counted.
   bool read(const problems::Progress& progress) {
     kept_.resize(reader_->sheet_count());
+    std::size_t laid_out = 0;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
       if (progress.stop_requested()) return false;
       sheet::Workbook one = reader_->read_sheet(i);
-      pages_ += page_count(one.sheet(0));
-      filled_ += filled_cells(one.sheet(0));
-      const std::size_t cells = one.sheet(0).cells().size();
-      if (kept_cells_ + cells <= kKeptCells) {
+      const sheet::Sheet& sheet = one.sheet(0);
+      if (const auto block = print_block(sheet)) {
+        laid_out += static_cast<std::size_t>(block->rows()) + block->cols();
+        if (laid_out > kMaxLaidOutLines) reader_->refuse_as_too_large();
+      }
+      pages_ += page_count(sheet);
+      filled_ += filled_cells(sheet);
+      const std::size_t cells = sheet.cells().size();
+      const std::size_t bytes = held_bytes(sheet);
+      if (kept_cells_ + cells <= kKeptCells && kept_bytes_ + bytes <= kKeptBytes) {
         kept_cells_ += cells;
+        kept_bytes_ += bytes;
         kept_[i].emplace(std::move(one));
       }
     }
@@ -75,6 +103,7 @@ class PrintPlan {
   std::unique_ptr<sheet::XlsxSheetReader> reader_;
   std::vector<std::optional<sheet::Workbook>> kept_;
   std::size_t kept_cells_ = 0;
+  std::size_t kept_bytes_ = 0;
   long long pages_ = 0;
   long long filled_ = 0;
 };

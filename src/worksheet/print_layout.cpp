@@ -157,12 +157,4 @@ bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter&
   return true;
 }
 
-bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter) {
-  bool first_page = true;
-  for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
-    if (!paint_sheet(workbook.sheet(i), device, painter, first_page)) return false;
-  }
-  return true;
-}
-
 }  // namespace xingya::worksheet

@@ -67,7 +67,5 @@ long long print_page_cap(long long filled_cells);
 // before its next page.
 bool paint_sheet(const sheet::Sheet& sheet, QPagedPaintDevice& device, QPainter& painter,
                  bool& first_page, problems::Progress* progress = nullptr);
-// Every sheet in workbook order.
-bool paint_workbook(const sheet::Workbook& workbook, QPagedPaintDevice& device, QPainter& painter);
 
 }  // namespace xingya::worksheet

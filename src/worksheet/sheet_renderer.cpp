@@ -273,11 +273,11 @@ Range text_room(const sheet::Sheet& sheet, CellRef ref, const Cell& cell, const 
 
 void draw_texts(QPainter& painter, const sheet::Sheet& sheet, const Range& part,
                 const DeviceMap& map) {
-  for (const auto& [ref, cell] : sheet.cells()) {
-    if (cell.value.empty() || !part.contains(ref) || sheet.merge_at(ref)) continue;
+  sheet.for_each_cell_in(part, [&](CellRef ref, const Cell& cell) {
+    if (cell.value.empty() || sheet.merge_at(ref)) return;
     const Range room = text_room(sheet, ref, cell, part);
     draw_text(painter, cell, map.rect(ref), map.rect(room), map.scale());
-  }
+  });
   for (const Range& merge : sheet.merges()) {
     if (!merge.intersects(part)) continue;
     const Cell* first = sheet.cell(merge.first());
@@ -332,8 +332,8 @@ void paint_part(QPainter& painter, const sheet::Sheet& sheet, const SheetGeometr
   painter.setClipRect(map.rect(part).adjusted(0, 0, 1, 1), Qt::IntersectClip);
   painter.setPen(Qt::black);
   draw_texts(painter, sheet, part, map);
-  for (const auto& [ref, cell] : sheet.cells())
-    if (part.contains(ref)) draw_borders(painter, sheet, ref, cell, map);
+  sheet.for_each_cell_in(
+      part, [&](CellRef ref, const Cell& cell) { draw_borders(painter, sheet, ref, cell, map); });
   painter.restore();
 }
 

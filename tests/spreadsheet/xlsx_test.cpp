@@ -437,8 +437,9 @@ TEST_F(XlsxTest, OpeningWhatIsNoWorkbookRaises) {
 TEST_F(XlsxTest, HostileWorkbooksAreRefusedWithAClearMessage) {
   const char* source = std::getenv("XINGYA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  for (const char* name : {"claims_2e62_bytes.xlsx", "claims_2e64_bytes.xlsx",
-                           "inflates_to_48mb.xlsx", "one_long_string_in_many_cells.xlsx"}) {
+  for (const char* name :
+       {"claims_2e62_bytes.xlsx", "claims_2e64_bytes.xlsx", "inflates_to_48mb.xlsx",
+        "one_long_string_in_many_cells.xlsx", "one_cell_too_long.xlsx"}) {
     SCOPED_TRACE(name);
     try {
       Workbook::open(fs::path(source) / "tests/fixtures" / name);
@@ -601,6 +602,51 @@ TEST_F(XlsxTest, SheetAndMergeCountsAreBounded) {
   write_package(dir_ / "overlapping.xlsx", overlapping);
   EXPECT_THAT(Workbook::open(dir_ / "overlapping.xlsx").sheet(0).merges(),
               ElementsAre(Range("A1:B2"), Range("C4:D4")));
+}
+
+// Values under the merges of a file are cleared as merging them one by one in the model clears
+// them, the first merge of two that overlap kept: random grids and merges, some overlapping, some
+// of one cell.
+TEST_F(XlsxTest, ValuesUnderMergesAreClearedAsTheModelMergesThem) {
+  std::mt19937 random(7);
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    Workbook expected;
+    Sheet& model = expected.sheet(0);
+    std::string rows;
+    for (int r = 0; r < 12; ++r) {
+      rows += "<row r=\"" + std::to_string(r + 1) + "\">";
+      for (int c = 0; c < 12; ++c) {
+        if (below(4) == 0) continue;
+        const CellRef at{r, c};
+        const std::string text = std::to_string(r) + "," + std::to_string(c);
+        model.set_value(at, text);
+        rows += "<c r=\"" + to_a1(at) + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+      }
+      rows += "</row>";
+    }
+    std::string merges;
+    for (int m = 0; m < 25; ++m) {
+      const int row = below(13), col = below(13);
+      const Range range(row, col, row + below(4), col + below(3));
+      merges += "<mergeCell ref=\"" + to_a1(range) + "\"/>";
+      try {
+        model.merge(range);
+      } catch (const MergeRefused&) {
+      }
+    }
+    Package package = sheets(1, false);
+    package.parts = {
+        {"xl/worksheets/sheet1.xml",
+         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+             rows + "</sheetData><mergeCells>" + merges + "</mergeCells></worksheet>"}};
+    const fs::path file = dir_ / ("merges" + std::to_string(round) + ".xlsx");
+    write_package(file, package);
+    const Workbook read = Workbook::open(file);
+    EXPECT_EQ(read.sheet(0).cells(), model.cells());
+    EXPECT_EQ(read.sheet(0).merges(), model.merges());
+  }
 }
 
 // A template as another program writes it: prefixed elements, rich and inline strings, the

@@ -148,6 +148,22 @@ TEST_F(PrintTest, PrintsTheUsedBlockOnlyAndRefusesAnEndlessJob) {
       << host_.status.last().toStdString();
 }
 
+// Workbooks within every limit of a sheet but too costly to go through as a whole are refused as
+// the reader refuses a workbook too large, before a page is sent: text that adds up over many
+// sheets, far corners that each lay out a million rows, and a cell longer than a spreadsheet
+// cell holds.
+TEST_F(PrintTest, WorkbooksTooCostlyToPrintAreRefusedBeforeAPage) {
+  for (const char* name : {"long_strings_on_many_sheets.xlsx", "far_corners_on_many_sheets.xlsx",
+                           "one_cell_too_long.xlsx"}) {
+    SCOPED_TRACE(name);
+    const QString file = qEnvironmentVariable("XINGYA_SOURCE_DIR") + "/tests/fixtures/" + name;
+    daying(file, host_, printers_);
+    EXPECT_EQ(host_.status.last(),
+              QStringLiteral("打印失败：无法打开文件“%1”：工作簿过大").arg(file));
+  }
+  EXPECT_TRUE(printers_.jobs.empty());
+}
+
 // The longest mixed sheet lists every mixed-sheet variant (566) at 100 problems; on the tall
 // rows of 竖式转换 one page of it alone cuts into more than a thousand printed pages.
 TEST_F(PrintTest, TheCapAdmitsTheLongestMixedSheetAndRefusesAFarCornerClaim) {
