@@ -2,11 +2,14 @@
 
 #include <cups/cups.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 namespace xingya::platform {
 namespace {
@@ -79,13 +82,21 @@ bool CupsPrinters::set_default(const QString& name, QString* error) {
 }
 
 bool CupsPrinters::print(const QString& job_name, const PagePainter& pages, QString* error) {
-  // Qt keeps its own idea of the default; take the printer by the name libcups reports.
   const std::optional<QString> name = default_printer();
   if (!name) return fail(error, QStringLiteral("没有可用的打印机"));
-  const QPrinterInfo info = QPrinterInfo::printerInfo(*name);
-  if (info.isNull()) return fail(error, QStringLiteral("没有可用的打印机"));
+  if (QPrinterInfo::printerInfo(*name).isNull())
+    return fail(error, QStringLiteral("没有可用的打印机"));
 
-  QPrinter printer(info, QPrinter::HighResolution);
+  // The pages go into a file of our own and reach the spooler only once drawing has ended well:
+  // a job Qt has opened on the spooler can no longer be taken back, so a stop before the first
+  // page would still print a blank one, and a failed drawing the pages before the failure.
+  QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/xingya-print-XXXXXX.pdf"));
+  if (!pdf.open()) return fail(error, QStringLiteral("无法写入打印文件：") + pdf.errorString());
+  pdf.close();
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf.fileName());
   printer.setDocName(job_name);
   printer.setFullPage(true);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -93,12 +104,21 @@ bool CupsPrinters::print(const QString& job_name, const PagePainter& pages, QStr
   QPainter painter;
   if (!painter.begin(&printer))
     return fail(error, QStringLiteral("打印机“%1”无法开始打印").arg(*name));
-  if (!pages(printer, painter)) {
-    printer.abort();
-    painter.end();
-    return fail(error, QStringLiteral("打印失败"));
-  }
-  if (!painter.end()) return fail(error, QStringLiteral("打印机“%1”未能完成打印").arg(*name));
+  const bool drawn = pages(printer, painter);
+  const bool ended = painter.end();
+  if (!drawn) return fail(error, QStringLiteral("打印失败"));
+  if (!ended) return fail(error, QStringLiteral("打印机“%1”未能完成打印").arg(*name));
+
+  const QByteArray printer_name = name->toUtf8();
+  const QByteArray file = QFile::encodeName(pdf.fileName());
+  const QByteArray title = job_name.toUtf8();
+  cups_option_t* options = nullptr;
+  const int option_count = cupsAddOption("media", "A4", 0, &options);
+  const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer_name.constData(), file.constData(),
+                                 title.constData(), option_count, options);
+  cupsFreeOptions(option_count, options);
+  if (job == 0)
+    return fail(error, QStringLiteral("打印机“%1”未能完成打印：%2").arg(*name, cups_message()));
   return true;
 }
 

@@ -4,8 +4,8 @@
 
 namespace xingya::platform {
 
-// The printer list and the per-user default through libcups; printing through Qt on the
-// printer libcups names as default, so both always agree.
+// The printer list and the per-user default through libcups; printing draws the job through Qt
+// into a PDF file and hands it to the printer libcups names as default, so both always agree.
 class CupsPrinters : public Printers {
  public:
   std::optional<QStringList> list() override;

@@ -24,8 +24,9 @@ class Printers {
   virtual std::optional<QString> default_printer() = 0;
   // Makes `name` the per-user default. On failure returns false and sets *error.
   virtual bool set_default(const QString& name, QString* error) = 0;
-  // Prints one job on the default printer. On failure (no printer, the printer refused)
-  // returns false and sets *error.
+  // Prints one job on the default printer. On failure (no printer, the printer refused, the
+  // drawing returned false) returns false, sets *error and sends the printer nothing: a job
+  // reaches the printer whole or not at all.
   virtual bool print(const QString& job_name, const PagePainter& pages, QString* error) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/cups_printers.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 
 #include "support/test_env.h"
 
@@ -95,6 +97,46 @@ TEST_F(CupsPrintersTest, PrintsEveryPageOnTheDefaultPrinter) {
       &error);
   ASSERT_TRUE(printed) << error.toStdString();
   EXPECT_EQ(wait_for_pdf(out), 2);
+}
+
+// Jobs of that title the spooler has taken for the printer, finished ones included (other
+// tests print to the same printer at the same time).
+int jobs_of(const QString& printer, const QString& title) {
+  cups_job_t* jobs = nullptr;
+  const int count =
+      cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+  const int titled = static_cast<int>(std::count_if(
+      jobs, jobs + std::max(count, 0), [&](const cups_job_t& job) { return title == job.title; }));
+  cupsFreeJobs(count, jobs);
+  return titled;
+}
+
+// A drawing that fails, or stops before its first page, reaches the printer not at all: no
+// blank page, no pages drawn before the failure. One that ends well is one job.
+TEST_F(CupsPrintersTest, OnlyAJobDrawnToItsEndReachesThePrinter) {
+  struct Case {
+    const char* what;
+    int pages_before_failing;  // -1: the drawing ends well after one page
+    int jobs_added;
+  };
+  for (const Case& c : {Case{"before the first page", 0, 0}, Case{"after a page", 1, 0},
+                        Case{"drawn to its end", -1, 1}}) {
+    SCOPED_TRACE(c.what);
+    const QString title = QStringLiteral("xingya-platform-%1").arg(c.what).replace(' ', '-');
+    QString error;
+    const bool printed = printers_.print(
+        title,
+        [&](QPagedPaintDevice& device, QPainter& painter) {
+          if (c.pages_before_failing == 0) return false;
+          painter.drawText(QPointF(200, 400), QStringLiteral("口算1"));
+          if (c.pages_before_failing < 0) return true;
+          device.newPage();
+          return false;
+        },
+        &error);
+    EXPECT_EQ(printed, c.jobs_added == 1) << error.toStdString();
+    EXPECT_EQ(jobs_of(pdf_printer(), title), c.jobs_added);
+  }
 }
 
 // Runs with or without a spooler: a default that names no printer must not print.
