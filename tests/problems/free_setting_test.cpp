@@ -247,19 +247,25 @@ TEST(FreeSetting, AResultRangeNoDrawReachesEndsWithTheSettingError) {
 }
 
 // A hit does not renew the attempts: a sum met about once in 166,000 draws ends the sheet after a
-// bounded number of draws instead of drawing for minutes.
+// bounded number of draws instead of drawing for minutes, and says how many it had found.
 TEST(FreeSetting, RareResultsEndTheSheetAfterABoundedNumberOfAttempts) {
   const auto in = make_input({{"1", "999"}, {"1", "999"}}, {"+"}, "100", "0", "4");
   long long draws = 0;
   const UniformInt draw = seeded(3);
-  const FreeSettingSheet sheet = draw_free_setting(in, [&](long long lo, long long hi) {
-    ++draws;
-    return draw(lo, hi);
-  });
+  constexpr long long kAttempts = 400'000;
+  const FreeSettingSheet sheet = draw_free_setting(
+      in,
+      [&](long long lo, long long hi) {
+        ++draws;
+        return draw(lo, hi);
+      },
+      kAttempts);
   ASSERT_FALSE(sheet.ok());
   EXPECT_TRUE(sheet.out_of_attempts);
   EXPECT_EQ(sheet.error->message, kSettingErrorMessage);
-  EXPECT_EQ(draws, 2 * kFreeSettingMaxAttempts);
+  EXPECT_EQ(draws, 2 * kAttempts);
+  EXPECT_GT(sheet.found, 0u);
+  EXPECT_LT(sheet.found, 100u);
 }
 
 }  // namespace
@@ -295,30 +301,38 @@ TEST(FreeSetting, APressOfSheetsThatEachFitTheirAttemptsRunsToTheEnd) {
   EXPECT_FALSE(run.stopped);
 }
 
-// A sheet out of attempts ends the press when no sheet before it was filled; after a filled one
-// it was bad luck, so it is skipped and the next sheet tried.
-TEST(FreeSetting, ASheetOutOfAttemptsEndsThePressOnlyWhenNoSheetWasFilled) {
+// A sheet out of attempts ends the press only when it found no problem at all: no draw reaches
+// the ranges. One that found some was unlucky, so it is skipped and the next sheet tried, even
+// when it is the press's first.
+TEST(FreeSetting, ASheetOutOfAttemptsEndsThePressOnlyWhenItFoundNothing) {
+  // By sheet: hits on every tenth attempt, on every tenth of its first thirty only, or never.
+  enum Luck { Fills, Some, None };
   struct Case {
-    int sheet_attempts;
-    std::vector<bool> filled;  // by sheet: true when its draws hit on every tenth attempt
+    std::vector<Luck> sheets;
     std::size_t pages;
     int failed;
   };
+  constexpr int kSheetAttempts = 100;
   for (const Case& c : {
-           Case{100, {false, true, true, true}, 0, 1},
-           Case{100, {true, false, true, false}, 2, 2},
-           Case{100, {true, true, true, true}, 4, 0},
+           Case{{None, Fills, Fills, Fills}, 0, 1},
+           Case{{Some, Fills, Some, Fills}, 2, 2},
+           Case{{Fills, None, Fills, Fills}, 1, 1},
+           Case{{Fills, Fills, Fills, Fills}, 4, 0},
        }) {
     const FreeSettingInput input = EveryTenthHits{}.input;
-    // Sheet i draws its a's from draw i * sheet_attempts on; a sheet that misses draws only 2s.
+    // Sheet i draws its a's from draw i * kSheetAttempts on; a miss draws a 2.
     long long draws = 0;
     const UniformInt uniform = [&](long long lo, long long hi) -> long long {
       if (lo == hi) return lo;
-      const std::size_t sheet = static_cast<std::size_t>(draws++ / c.sheet_attempts);
-      return sheet < c.filled.size() && c.filled[sheet] && draws % 10 == 0 ? 1 : 2;
+      const long long at = draws++;
+      const auto sheet = static_cast<std::size_t>(at / kSheetAttempts);
+      const Luck luck = sheet < c.sheets.size() ? c.sheets[sheet] : None;
+      const bool hit =
+          (at + 1) % 10 == 0 && (luck == Fills || (luck == Some && at % kSheetAttempts < 30));
+      return hit ? 1 : 2;
     };
-    const FreeSettingPages run = draw_free_setting_pages(input, static_cast<int>(c.filled.size()),
-                                                         uniform, nullptr, c.sheet_attempts);
+    const FreeSettingPages run = draw_free_setting_pages(input, static_cast<int>(c.sheets.size()),
+                                                         uniform, nullptr, kSheetAttempts);
     EXPECT_EQ(run.pages.size(), c.pages);
     EXPECT_EQ(run.failed, c.failed);
   }

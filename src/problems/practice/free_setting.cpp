@@ -179,7 +179,8 @@ FreeSettingSheet draw_free_setting(const FreeSettingInput& input, const UniformI
   FreeSettingSheet sheet;
   std::array<std::int64_t, 5> values{};
   while (static_cast<int>(sheet.problems.size()) < plan->count) {
-    if (sheet.attempts >= max_attempts) return {{}, setting_error(), true, sheet.attempts};
+    if (sheet.attempts >= max_attempts)
+      return {{}, setting_error(), true, sheet.attempts, false, sheet.problems.size()};
     // A sheet of rare hits draws for a good part of a second: 停止 must not wait for it.
     if (progress && progress->stop_requested())
       return {{}, std::nullopt, false, sheet.attempts, true};
@@ -221,7 +222,7 @@ FreeSettingPages draw_free_setting_pages(const FreeSettingInput& input, int shee
       continue;
     }
     ++out.failed;
-    if (sheet.out_of_attempts && out.pages.empty()) break;
+    if (sheet.out_of_attempts && sheet.found == 0) break;
   }
   return out;
 }

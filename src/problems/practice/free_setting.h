@@ -46,9 +46,9 @@ inline constexpr const char* kSettingErrorMessage = "设置错误，无法正确
 inline constexpr int kFreeSettingMaxCount = 100;
 
 // Attempts one sheet may make, hits and misses together, before it gives up with the setting
-// error: a result range that operand values reach too rarely must end in a moment, not draw
-// for minutes.
-inline constexpr long long kFreeSettingMaxAttempts = 200'000;
+// error. Far more than a range that about half the sheets can fill needs, so such a press fills
+// them all; a range no draw reaches ends its press after one sheet's attempts (a second or two).
+inline constexpr long long kFreeSettingMaxAttempts = 2'000'000;
 
 struct FreeSettingSheet {
   std::vector<ProblemPair> problems;  // question "3+4=", answer "3+4=7"; empty on error
@@ -56,6 +56,7 @@ struct FreeSettingSheet {
   bool out_of_attempts = false;  // the error came from spending every attempt
   long long attempts = 0;        // attempts spent, hits and misses together
   bool stopped = false;          // the progress asked the run to stop; no problems, no error
+  std::size_t found = 0;         // problems the sheet had found when it ran out of attempts
 
   bool ok() const { return !error.has_value(); }
 };
@@ -81,10 +82,10 @@ struct FreeSettingPages {
 // The sheets of one press: a sheet whose draw fails is skipped and counted, and the next one is
 // still tried, since a zero divisor may simply not come up there. Each sheet has its own
 // attempts and the press none beyond them, so a press whose every sheet fills within its
-// attempts always runs to the end. A sheet that runs out of attempts ends the press unless an
-// earlier sheet of it was filled: then the ranges can be met and the miss was bad luck, else the
-// same ranges would only spend the attempts again. Each sheet counts in `progress`, which can
-// also stop the press, inside a sheet as well as between sheets.
+// attempts always runs to the end. A sheet that runs out of attempts without finding a single
+// problem ends the press: no draw reaches the ranges, and every further sheet would only spend
+// its attempts again. One that found some is skipped like any failed sheet. Each sheet counts
+// in `progress`, which can also stop the press, inside a sheet as well as between sheets.
 FreeSettingPages draw_free_setting_pages(const FreeSettingInput& input, int sheets,
                                          const UniformInt& uniform, Progress* progress = nullptr,
                                          long long sheet_attempts = kFreeSettingMaxAttempts);
