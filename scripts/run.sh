@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program from its own folder.
+# Installs what is missing, builds the program (not its tests and benchmarks), and starts it from
+# its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+XINGYA_TARGET=xingya scripts/build.sh
 cd build && exec ./xingya
