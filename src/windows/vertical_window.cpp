@@ -21,6 +21,7 @@ namespace {
 constexpr int kWidth = 490;
 constexpr int kHeight = 555;
 constexpr int kFrameY = 60;
+constexpr int kRadioGap = 1;  // what the display radios' places leave after the first one
 constexpr int kButtonChars = 30;
 constexpr int kButtonPadding = 6;  // frame and inner margin of a text button
 constexpr int kSmallestPoints = 6;
@@ -162,11 +163,14 @@ VerticalWindow::VerticalWindow(app::App& app) : app_(app) {
     const char* text;
     int x;
   } radios[] = {{"算式+竖式", 4}, {"仅竖式", 89}, {"仅算式", 153}};
+  int free_x = 0;
   for (int value = 1; value <= 3; ++value) {
     auto* radio = new QRadioButton(QString::fromUtf8(radios[value - 1].text), this);
     radio->setObjectName(QStringLiteral("shushimoshi_%1").arg(value));
     radio->setCursor(Qt::PointingHandCursor);
-    radio->move(radios[value - 1].x, 30);
+    // A wide desktop font would put a circle over the label before it: such a radio moves along.
+    radio->move(std::max(radios[value - 1].x, free_x), 30);
+    free_x = radio->x() + radio->sizeHint().width() + kRadioGap;
     radio->setChecked(value == 1);
     moshi_->addButton(radio, value);
     connect(radio, &QRadioButton::clicked, this, select_cue);

@@ -184,7 +184,27 @@ class VerticalWindowFontTest : public VerticalWindowTest,
 // label at any size, so the buttons take the widest label's width.
 INSTANTIATE_TEST_SUITE_P(Fonts, VerticalWindowFontTest,
                          ::testing::Values(DesktopFont{"", 0}, DesktopFont{"Carlito", 9},
-                                           DesktopFont{"Carlito", 12}));
+                                           DesktopFont{"Carlito", 11}, DesktopFont{"Carlito", 12},
+                                           DesktopFont{"DejaVu Sans", 10}));
+
+// The display radios stand in a row at y 30, at their places where the labels fit; a wider font
+// pushes each along so no circle covers the label before it.
+TEST_P(VerticalWindowFontTest, TheRadiosKeepTheirLabelsWhole) {
+  VerticalWindow* window = open();
+  ASSERT_NE(window, nullptr);
+  const std::array<int, 3> places = {4, 89, 153};
+  std::array<QRect, 3> rects;
+  for (int i = 0; i < 3; ++i) {
+    auto* radio = window->findChild<QRadioButton*>(QStringLiteral("shushimoshi_%1").arg(i + 1));
+    ASSERT_NE(radio, nullptr);
+    rects[i] = QRect(radio->pos(), radio->sizeHint());
+    SCOPED_TRACE(radio->text().toStdString());
+    EXPECT_EQ(rects[i].y(), 30);
+    EXPECT_TRUE(window->rect().contains(rects[i])) << rects[i].right();
+    if (!*GetParam().family) EXPECT_EQ(rects[i].x(), places[i]);
+    if (i > 0) EXPECT_LE(rects[i - 1].x() + rects[i - 1].width(), rects[i].x());
+  }
+}
 
 TEST_P(VerticalWindowFontTest, TheButtonsStandWholeInTwoStraightColumnsWhereTheGridPutsThem) {
   constexpr int kFrameY = 60;
