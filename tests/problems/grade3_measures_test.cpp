@@ -35,31 +35,31 @@ TEST(FractionCells, ExactTextsWithTheShorterRunAfterTen) {
   const Case cases[] = {
       {fraction_comparison_pair(10, 9, 10, 10),
        " 10" + blanks(8) + "9\n——  〇  ——\n 10" + blanks(8) + "10",
-       " 10" + blanks(7) + "9\n——  >  ——\n 10" + blanks(7) + "10"},
+       " 10" + blanks(7) + "9\n——  >   ——\n 10" + blanks(7) + "10"},
       {fraction_comparison_pair(3, 3, 7, 7),
        " 3" + blanks(9) + "3\n——  〇  ——\n 7" + blanks(9) + "7",
-       " 3" + blanks(8) + "3\n——  =  ——\n 7" + blanks(8) + "7"},
+       " 3" + blanks(8) + "3\n——  =   ——\n 7" + blanks(8) + "7"},
       {fraction_comparison_pair(2, 2, 5, 9),
        " 2" + blanks(9) + "2\n——  〇  ——\n 5" + blanks(9) + "9",
-       " 2" + blanks(8) + "2\n——  >  ——\n 5" + blanks(8) + "9"},
+       " 2" + blanks(8) + "2\n——  >   ——\n 5" + blanks(8) + "9"},
       {fraction_comparison_pair(1, 4, 8, 8),
        " 1" + blanks(9) + "4\n——  〇  ——\n 8" + blanks(9) + "8",
-       " 1" + blanks(8) + "4\n——  <  ——\n 8" + blanks(8) + "8"},
+       " 1" + blanks(8) + "4\n——  <   ——\n 8" + blanks(8) + "8"},
       {fraction_sum_pair(4, "+", 6, 10),
        " 4" + blanks(8) + "6\n——  +  —— =\n 10" + blanks(7) + "10",
-       " 4" + blanks(8) + "6" + blanks(6) + "10\n——  +  —— = ——\n 10" + blanks(7) + "10" +
+       " 4" + blanks(8) + "6" + blanks(6) + "10\n——  +   —— = ———\n 10" + blanks(7) + "10" +
            blanks(5) + "10"},
       {fraction_sum_pair(10, "-", 1, 10),
        " 10" + blanks(7) + "1\n——  -  —— =\n 10" + blanks(7) + "10",
-       " 10" + blanks(7) + "1" + blanks(5) + "9\n——  -  —— = ——\n 10" + blanks(7) + "10" +
+       " 10" + blanks(7) + "1" + blanks(5) + "9\n——  -   —— = ———\n 10" + blanks(7) + "10" +
            blanks(5) + "10"},
       // Never reduced: 3/6 + 3/6 is 6/6, 4/8 - 2/8 is 2/8.
       {fraction_sum_pair(3, "+", 3, 6), " 3" + blanks(8) + "3\n——  +  —— =\n 6" + blanks(8) + "6",
-       " 3" + blanks(8) + "3" + blanks(6) + "6\n——  +  —— = ——\n 6" + blanks(8) + "6" + blanks(6) +
-           "6"},
+       " 3" + blanks(8) + "3" + blanks(6) + "6\n——  +   —— = ———\n 6" + blanks(8) + "6" +
+           blanks(6) + "6"},
       {fraction_sum_pair(4, "-", 2, 8), " 4" + blanks(8) + "2\n——  -  —— =\n 8" + blanks(8) + "8",
-       " 4" + blanks(8) + "2" + blanks(6) + "2\n——  -  —— = ——\n 8" + blanks(8) + "8" + blanks(6) +
-           "8"},
+       " 4" + blanks(8) + "2" + blanks(6) + "2\n——  -   —— = ———\n 8" + blanks(8) + "8" +
+           blanks(6) + "8"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.pair.question, c.question);
@@ -137,7 +137,7 @@ TEST(FractionTypes, EveryProblemIsRightAndEveryPageHolds56) {
           EXPECT_TRUE(na == nb || dc == dd);
           EXPECT_TRUE(na <= dc && nb <= dd && na >= 1 && dd <= 10);
           const char* sign = na * dd > nb * dc ? ">" : na * dd < nb * dc ? "<" : "=";
-          EXPECT_EQ(a[1], std::string("——  ") + sign + "  ——");
+          EXPECT_EQ(a[1], std::string("——  ") + sign + "   ——");
           EXPECT_EQ(q[1], "——  〇  ——");
           expect_runs(top, {8});
           expect_runs(bottom, {8});
@@ -151,14 +151,14 @@ TEST(FractionTypes, EveryProblemIsRightAndEveryPageHolds56) {
           ASSERT_EQ(bottom.numbers.size(), 3u);
           const int c = bottom.numbers[0];
           EXPECT_EQ(bottom.numbers, (std::vector<int>{c, c, c}));
-          const bool plus = a[1] == "——  +  —— = ——";
-          EXPECT_TRUE(plus || a[1] == "——  -  —— = ——") << a[1];
+          const bool plus = a[1] == "——  +   —— = ———";
+          EXPECT_TRUE(plus || a[1] == "——  -   —— = ———") << a[1];
           const int x = plus ? top.numbers[0] + top.numbers[1] : top.numbers[0] - top.numbers[1];
           EXPECT_EQ(top.numbers[2], x);
           EXPECT_TRUE(x >= 1 && x <= c && top.numbers[0] <= c && top.numbers[1] <= c);
           expect_runs(top, {8, 6});
           expect_runs(bottom, {8, 6});
-          EXPECT_EQ(q[1], a[1].substr(0, a[1].size() - std::string(" ——").size()));
+          EXPECT_EQ(q[1], std::string("——  ") + (plus ? "+" : "-") + "  —— =");
           EXPECT_EQ(q[0], a[0].substr(0, q[0].size()));
         }
       }

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
@@ -70,31 +71,54 @@ void expect_lines_whole(const sheet::Cell& cell, const CellTextFit& fit, const Q
   EXPECT_LE(height, fit.room.height() + 1e-6) << where << " lines taller than the row";
 }
 
-// On a fraction cell (three lines, bars in the middle one) the middle of the i-th number of the
-// first and the third line lies between the ends of the i-th bar.
+// Where the bars of a fraction cell's middle line and the numbers of its first and third lines
+// stand, in device units from the cell's left edge. Nullopt for a cell that is no fraction cell
+// (three lines, bars in the middle one).
+struct Span {
+  double left = 0;
+  double right = 0;
+};
+struct FractionSpans {
+  std::vector<Span> bars;
+  std::vector<std::pair<QString, Span>> numbers[2];  // of the first and of the third line
+};
+std::optional<FractionSpans> fraction_spans(const std::string& text, const QFontMetricsF& metrics) {
+  const QStringList lines = lines_of(text);
+  if (lines.size() != 3 || !lines[1].contains(QStringLiteral("——"))) return std::nullopt;
+  // A run's text and where it stands on its line.
+  const auto span_of = [&metrics](const QString& line, const QRegularExpressionMatch& match) {
+    const double left = metrics.horizontalAdvance(line.left(match.capturedStart()));
+    return Span{left, left + metrics.horizontalAdvance(match.captured())};
+  };
+  FractionSpans spans;
+  static const QRegularExpression bar(QStringLiteral("—+"));
+  for (auto it = bar.globalMatch(lines[1]); it.hasNext();)
+    spans.bars.push_back(span_of(lines[1], it.next()));
+  static const QRegularExpression number(QStringLiteral("\\d+"));
+  for (int i = 0; i < 2; ++i) {
+    for (auto it = number.globalMatch(lines[i * 2]); it.hasNext();) {
+      const auto match = it.next();
+      spans.numbers[i].push_back({match.captured(), span_of(lines[i * 2], match)});
+    }
+  }
+  return spans;
+}
+
+// On a fraction cell the middle of the i-th number of the first and the third line lies between
+// the ends of the i-th bar.
 void expect_numbers_over_bars(const sheet::Cell& cell, const QFont& font, const QImage& device,
                               const std::string& where) {
-  const QStringList lines = lines_of(cell.value);
-  const QString bar = QStringLiteral("——");
-  if (lines.size() != 3 || !lines[1].contains(bar)) return;
   const QFontMetricsF metrics(font, const_cast<QImage*>(&device));
-  std::vector<std::pair<double, double>> bars;
-  for (qsizetype at = lines[1].indexOf(bar); at >= 0; at = lines[1].indexOf(bar, at + bar.size())) {
-    const double left = metrics.horizontalAdvance(lines[1].left(at));
-    bars.emplace_back(left, left + metrics.horizontalAdvance(bar));
-  }
-  static const QRegularExpression number(QStringLiteral("\\d+"));
-  for (const QString& line : {lines[0], lines[2]}) {
-    std::size_t i = 0;
-    for (auto it = number.globalMatch(line); it.hasNext(); ++i) {
-      const auto match = it.next();
-      const double middle = metrics.horizontalAdvance(line.left(match.capturedStart())) +
-                            metrics.horizontalAdvance(match.captured()) / 2;
-      ASSERT_LT(i, bars.size()) << where << " more numbers than bars";
-      EXPECT_GT(middle, bars[i].first) << where << " " << match.captured().toStdString();
-      EXPECT_LT(middle, bars[i].second) << where << " " << match.captured().toStdString();
+  const auto spans = fraction_spans(cell.value, metrics);
+  if (!spans) return;
+  for (const auto& numbers : spans->numbers) {
+    ASSERT_EQ(numbers.size(), spans->bars.size()) << where << " numbers and bars differ";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const auto& [digits, span] = numbers[i];
+      const double middle = (span.left + span.right) / 2;
+      EXPECT_GT(middle, spans->bars[i].left) << where << " " << digits.toStdString();
+      EXPECT_LT(middle, spans->bars[i].right) << where << " " << digits.toStdString();
     }
-    EXPECT_EQ(i, bars.size()) << where << " a bar without its number";
   }
 }
 
@@ -147,6 +171,59 @@ TEST(Paper, WrittenSheetsPrintOnTheirPagesWithEveryTextWhole) {
       expect_texts_whole(wb.sheet(i), screen);
     }
   }
+}
+
+// Each number of an answer stands whole within its fraction's bar, in the face and at the size
+// its cell is written in, whose "——" is narrower than the columns the number lines leave for
+// it. A hundred pages hold results of two digits and differences 10/10 - b/10, whose one-digit
+// result stands a column left of its denominator 10.
+TEST(Paper, AnswerFractionsStandWithinTheirBars) {
+  problems::Random random(11);
+  Options options;
+  options.answers = true;
+  options.pages = 100;
+  options.font_size = "字号：大号";
+  const BuiltWorkbook built = build_single_type(
+      *problems::registry().find("in10_fenshu_bidaxiao_and_jiajian_hunhe"), options, random);
+  ASSERT_TRUE(built.ok()) << built.error;
+  const QImage device = device_at(1200);
+  int measured = 0;
+  int wide_results = 0;
+  int shifted_results = 0;
+  for (std::size_t s = 0; s < built.workbook.sheet_count(); ++s) {
+    const sheet::Sheet& sheet = built.workbook.sheet(s);
+    if (!sheet.name().ends_with("_答案")) continue;
+    for (const auto& [ref, cell] : sheet.cells()) {
+      if (ref.row < kFirstProblemRow) continue;
+      const std::string where = sheet.name() + " " + sheet::to_a1(sheet::Range(ref));
+      QFont font(QString::fromStdString(cell.style.font_name));
+      ASSERT_EQ(QFontInfo(font).family(), font.family()) << where << " face missing";
+      font.setPointSizeF(cell.style.font_size);
+      const QFontMetricsF metrics(font, const_cast<QImage*>(&device));
+      const auto spans = fraction_spans(cell.value, metrics);
+      ASSERT_TRUE(spans) << where << " " << cell.value;
+      for (const auto& numbers : spans->numbers) {
+        ASSERT_EQ(numbers.size(), spans->bars.size()) << where << " " << cell.value;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          const auto& [digits, span] = numbers[i];
+          const Span& bar = spans->bars[i];
+          EXPECT_TRUE(span.left >= bar.left && span.right <= bar.right)
+              << where << " " << digits.toStdString() << " at " << span.left << ".." << span.right
+              << ", its bar at " << bar.left << ".." << bar.right << "\n"
+              << cell.value;
+          ++measured;
+        }
+      }
+      if (spans->bars.size() == 3) {
+        const auto& top = spans->numbers[0];
+        wide_results += top[2].first.size() == 2;
+        shifted_results += top[0].first == QStringLiteral("10");
+      }
+    }
+  }
+  EXPECT_GE(measured, 100 * 56 * 2 * 2);
+  EXPECT_GT(wide_results, 10);
+  EXPECT_GT(shifted_results, 10);
 }
 
 // 中号 three-operand answers of two-digit numbers ("47 - 24 + 52 = 75") fit their cell in the

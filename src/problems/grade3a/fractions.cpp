@@ -19,8 +19,18 @@ std::string gap(std::int64_t first, std::size_t blanks) {
   return std::string(first == kTen ? blanks - 1 : blanks, ' ');
 }
 
-std::string bars(std::string_view sign) {
-  return std::string(kFractionBar) + "  " + std::string(sign) + "  " + std::string(kFractionBar);
+// The sheet's face joins "——" into one dash narrower than the four columns the number lines
+// leave for it, so each bar ends further short of its numbers than the one before. An answer
+// moves its second bar a blank to the right and draws its result's bar a dash longer, so each
+// bar spans its numbers, two-digit ones too, and the result's also the numerator of
+// 10/10 - b/10, which stands a column left of its denominator.
+constexpr std::size_t kQuestionBlanks = 2;
+constexpr std::size_t kAnswerBlanks = 3;
+constexpr std::string_view kResultBar = "———";
+
+std::string bars(std::string_view sign, std::size_t blanks) {
+  return std::string(kFractionBar) + "  " + std::string(sign) + std::string(blanks, ' ') +
+         std::string(kFractionBar);
 }
 
 std::string lines(const std::string& top, const std::string& middle, const std::string& bottom) {
@@ -86,17 +96,17 @@ ProblemPair fraction_comparison_pair(std::int64_t a, std::int64_t b, std::int64_
                                      std::int64_t d) {
   // Compare a/c with b/d by cross products: exact in integers.
   const std::string_view sign = compare_sign(a * d, b * c);
-  return {lines(numbers(a, 9, b), bars(kCompareCircle), numbers(c, 9, d)),
-          lines(numbers(a, 8, b), bars(sign), numbers(c, 8, d))};
+  return {lines(numbers(a, 9, b), bars(kCompareCircle, kQuestionBlanks), numbers(c, 9, d)),
+          lines(numbers(a, 8, b), bars(sign, kAnswerBlanks), numbers(c, 8, d))};
 }
 
 ProblemPair fraction_sum_pair(std::int64_t a, std::string_view op, std::int64_t b, std::int64_t c) {
   const std::int64_t x = op == kPlus ? a + b : a - b;
   const std::string top = numbers(a, 8, b);
   const std::string bottom = numbers(c, 8, c);
-  const std::string middle = bars(op) + " =";
-  return {lines(top, middle, bottom),
-          lines(top + gap(a, 6) + std::to_string(x), middle + " " + std::string(kFractionBar),
+  return {lines(top, bars(op, kQuestionBlanks) + " =", bottom),
+          lines(top + gap(a, 6) + std::to_string(x),
+                bars(op, kAnswerBlanks) + " = " + std::string(kResultBar),
                 bottom + gap(c, 6) + std::to_string(c))};
 }
 
