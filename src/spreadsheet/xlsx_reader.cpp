@@ -35,7 +35,7 @@ struct WorkbookLimits {
 constexpr unsigned kXmlParse = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 // A sheet this program writes holds a few MB at most: its longest, a mixed sheet of every
-// variant at 100 problems, some 57,000 cells and 4 MB. A part larger than this, or a sheet with
+// variant at 100 problems, some 57,000 cells and 4.5 MB. A part larger than this, or a sheet with
 // more cells or cell text than that, is refused before it is read into memory: a small file can
 // claim (or inflate to) gigabytes, and one long shared string can be used by every cell.
 constexpr std::uint64_t kMaxPartBytes = 32ull << 20;
@@ -46,7 +46,7 @@ constexpr std::size_t kMaxSheetCells = 250'000;
 constexpr std::size_t kMaxCellCharacters = 32'767;
 // What reading a workbook may cost in all, each sheet counted once: the parts it inflates and
 // parses, and the cells and text it makes. The program's longest workbook, that mixed sheet on
-// 100 pages with answers, inflates to some 850 MB of 11 million cells and 230 MB of text; a
+// 100 pages with answers, inflates to some 900 MB of 11.4 million cells and 165 MB of text; a
 // workbook held whole in memory is kept to far less.
 constexpr std::uint64_t kMaxWorkbookBytes = 1536ull << 20;
 constexpr WorkbookLimits kWholeWorkbook{kMaxCellTextBytes, 2'000'000};
