@@ -2,8 +2,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -43,20 +45,43 @@ std::size_t sheet_number(std::string_view name) {
   return ec == std::errc() && end == name.data() + name.size() ? number : 0;
 }
 
-SheetTally tally(const pugi::xml_document& doc) {
-  SheetTally out;
+struct SheetPart {
+  SheetTally tally;
+  // One past the highest shared-string index a cell names; an index that is no number names
+  // none there can be.
+  std::size_t strings_named = 0;
+};
+
+SheetPart read_sheet(const pugi::xml_document& doc) {
+  SheetPart out;
   for (pugi::xml_node row : doc.document_element().child("sheetData").children("row")) {
-    ++out.rows;
-    for ([[maybe_unused]] pugi::xml_node cell : row.children("c")) ++out.cells;
+    ++out.tally.rows;
+    for (pugi::xml_node cell : row.children("c")) {
+      ++out.tally.cells;
+      if (std::string_view(cell.attribute("t").value()) != "s") continue;
+      const std::string_view text = cell.child_value("v");
+      std::size_t index = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+      const bool number = ec == std::errc() && end == text.data() + text.size() &&
+                          index < std::numeric_limits<std::size_t>::max();
+      out.strings_named =
+          number ? std::max(out.strings_named, index + 1) : std::numeric_limits<std::size_t>::max();
+    }
   }
   return out;
+}
+
+std::size_t count_strings(const pugi::xml_document& doc) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] pugi::xml_node si : doc.document_element().children("si")) ++n;
+  return n;
 }
 
 bool is_xml(std::string_view name) { return name.ends_with(".xml") || name.ends_with(".rels"); }
 
 }  // namespace
 
-XlsxCheck check_xlsx(const std::filesystem::path& file, const std::vector<SheetTally>& sheets) {
+XlsxCheck check_xlsx(const std::filesystem::path& file, const WorkbookTally& want) {
   XlsxCheck out;
   int code = 0;
   ZipPtr zip(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
@@ -73,6 +98,8 @@ XlsxCheck check_xlsx(const std::filesystem::path& file, const std::vector<SheetT
     out.part_bytes += parts[i].size;
   }
   std::size_t sheets_seen = 0;
+  std::size_t strings = 0;
+  std::size_t strings_named = 0;
   std::string data;
   for (zip_uint64_t i = 0; i < parts.size(); ++i) {
     const std::string_view name = parts[i].name;
@@ -81,11 +108,16 @@ XlsxCheck check_xlsx(const std::filesystem::path& file, const std::vector<SheetT
     pugi::xml_document doc;
     if (!doc.load_buffer_inplace(data.data(), data.size(), pugi::parse_minimal)) return out;
     if (const std::size_t number = sheet_number(name)) {
-      if (number > sheets.size() || tally(doc) != sheets[number - 1]) return out;
+      const SheetPart sheet = read_sheet(doc);
+      if (number > want.sheets.size() || sheet.tally != want.sheets[number - 1]) return out;
+      strings_named = std::max(strings_named, sheet.strings_named);
       ++sheets_seen;
+    } else if (name == "xl/sharedStrings.xml") {
+      strings = count_strings(doc);
     }
   }
-  out.whole = sheets_seen == sheets.size();
+  out.whole = sheets_seen == want.sheets.size() && strings == want.shared_strings &&
+              strings_named <= strings;
   return out;
 }
 

@@ -15,15 +15,23 @@ struct SheetTally {
   bool operator==(const SheetTally&) const = default;
 };
 
+// What the whole workbook must hold: its sheets' rows and cells, and the number of distinct texts
+// in its table of shared strings (none when every text is stored in its cell).
+struct WorkbookTally {
+  std::vector<SheetTally> sheets;
+  std::size_t shared_strings = 0;
+};
+
 struct XlsxCheck {
   bool whole = false;
   std::uintmax_t part_bytes = 0;  // the parts' sizes unpacked, as far as the archive tells
 };
 
 // Whole when the file is an archive whose every part reads back intact, every XML part is well
-// formed, and sheet i of the workbook holds sheets[i]'s rows and cells. The writing library
-// ignores failed writes to its own temporary files, so a part cut short by a full disk is only
-// seen here.
-XlsxCheck check_xlsx(const std::filesystem::path& file, const std::vector<SheetTally>& sheets);
+// formed, sheet i of the workbook holds want.sheets[i]'s rows and cells, the table of shared
+// strings holds want.shared_strings texts and every text a cell names is in it. The writing
+// library ignores failed writes to its own temporary files, so a part cut short by a full disk,
+// or missing a stretch whose ends fall inside texts, is only seen here.
+XlsxCheck check_xlsx(const std::filesystem::path& file, const WorkbookTally& want);
 
 }  // namespace xingya::sheet

@@ -11,12 +11,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "spreadsheet/error.h"
@@ -30,8 +32,19 @@ constexpr uint8_t kPaperA4 = 9;
 // The font record's family class "modern": a fixed-pitch face.
 constexpr uint8_t kFamilyModern = 3;
 
-[[noreturn]] void save_failed(const std::filesystem::path& file, const std::string& why) {
-  throw Error("无法保存文件“" + file.string() + "”：" + why);
+// What a failure names: the file being saved or, while the sheets are written before the file's
+// name is known, the folder it goes to.
+struct SaveTarget {
+  std::filesystem::path path;
+  bool folder = false;
+};
+
+std::string failure_text(const SaveTarget& target, const std::string& why) {
+  return (target.folder ? "无法写入文件夹“" : "无法保存文件“") + target.path.string() + "”：" + why;
+}
+
+[[noreturn]] void save_failed(const SaveTarget& target, const std::string& why) {
+  throw Error(failure_text(target, why));
 }
 
 // The common causes in the user's words; the system's own text only for the rare rest.
@@ -58,8 +71,10 @@ std::optional<std::string> known_reason(int error) {
   }
 }
 
-[[noreturn]] void save_failed(const std::filesystem::path& file, int error) {
-  throw Error(save_failure(file, error));
+std::string reason(int error) { return known_reason(error).value_or(std::strerror(error)); }
+
+[[noreturn]] void save_failed(const SaveTarget& target, int error) {
+  save_failed(target, reason(error));
 }
 
 // Temporaries are named ".xingya-save-<pid>-<n>.tmp": short whatever the target's name (a name
@@ -83,6 +98,10 @@ std::optional<pid_t> temp_owner(std::string_view name) {
   return pid;
 }
 
+std::filesystem::path folder_of(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
+
 bool process_alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 // A fresh, empty file in the folder of the workbook to be, removed again unless the save
@@ -90,7 +109,7 @@ bool process_alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 // permissions. `shown` names the save in error messages.
 class TempFile {
  public:
-  TempFile(const std::filesystem::path& folder, const std::filesystem::path& shown) {
+  TempFile(const std::filesystem::path& folder, const SaveTarget& shown) {
     std::random_device seed;
     const std::string prefix = std::string(kTempPrefix) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -120,20 +139,24 @@ class TempFile {
     if (fd < 0 || ::fsync(fd) != 0) {
       const int error = errno;
       if (fd >= 0) ::close(fd);
-      save_failed(target, error);
+      save_failed({target}, error);
     }
     ::close(fd);
-    if (::rename(path_.c_str(), target.c_str()) != 0) save_failed(target, errno);
+    if (::rename(path_.c_str(), target.c_str()) != 0) save_failed({target}, errno);
     path_.clear();
+    // The new name survives a power cut only once the folder is on disk too. By now the file is
+    // whole under its name, which every program sees: a folder that cannot be synced (some file
+    // systems refuse) fails nothing.
+    fd = ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
   }
 
  private:
   std::filesystem::path path_;
 };
-
-std::filesystem::path folder_of(const std::filesystem::path& file) {
-  return file.parent_path().empty() ? "." : file.parent_path();
-}
 
 // Frees a workbook that was never closed (a failure half-way leaves nothing behind).
 struct WorkbookDeleter {
@@ -201,23 +224,24 @@ class FormatCache {
   std::map<CellStyle, lxw_format*> formats_;
 };
 
-void check(lxw_error err, const std::filesystem::path& file) {
-  if (err != LXW_NO_ERROR) save_failed(file, lxw_strerror(err));
+void check(lxw_error err, const SaveTarget& target) {
+  if (err != LXW_NO_ERROR) save_failed(target, lxw_strerror(err));
 }
 
-void write_columns(lxw_worksheet* ws, const Sheet& sheet, const std::filesystem::path& file) {
+void write_columns(lxw_worksheet* ws, const Sheet& sheet, const SaveTarget& target) {
   const auto& widths = sheet.column_widths();
   // A default width other than the usual one can only be written as column spans.
   if (sheet.default_column_width() != kDefaultColumnWidth) {
     int from = 0;
     for (const auto& [col, width] : widths) {
       if (col > from)
-        check(worksheet_set_column(ws, from, col - 1, sheet.default_column_width(), nullptr), file);
+        check(worksheet_set_column(ws, from, col - 1, sheet.default_column_width(), nullptr),
+              target);
       from = col + 1;
     }
     if (from < kMaxColumns) {
       check(worksheet_set_column(ws, from, kMaxColumns - 1, sheet.default_column_width(), nullptr),
-            file);
+            target);
     }
   }
   for (auto it = widths.begin(); it != widths.end();) {
@@ -226,18 +250,24 @@ void write_columns(lxw_worksheet* ws, const Sheet& sheet, const std::filesystem:
     while (++run != widths.end() && run->first == last + 1 && run->second == it->second) {
       last = run->first;
     }
-    check(worksheet_set_column(ws, it->first, last, it->second, nullptr), file);
+    check(worksheet_set_column(ws, it->first, last, it->second, nullptr), target);
     it = run;
   }
 }
 
-// True when the cell goes into the file: a blank cell without a format stores nothing.
+// The distinct texts of a workbook's table of shared strings, as far as their first NUL (where
+// the library's copy ends).
+using SharedTexts = std::unordered_set<std::string_view>;
+
+// True when the cell goes into the file: a blank cell without a format stores nothing. A text
+// goes to `shared` too, unless it is null (the texts of a constant-memory workbook stay in their
+// cells).
 bool write_cell(lxw_worksheet* ws, CellRef ref, const Cell& cell, lxw_format* format,
-                const std::filesystem::path& file) {
+                SharedTexts* shared, const SaveTarget& target) {
   auto row = static_cast<lxw_row_t>(ref.row);
   auto col = static_cast<lxw_col_t>(ref.col);
   if (cell.value.empty()) {
-    check(worksheet_write_blank(ws, row, col, format), file);
+    check(worksheet_write_blank(ws, row, col, format), target);
     return format != nullptr;
   }
   if (cell.is_number) {
@@ -245,11 +275,12 @@ bool write_cell(lxw_worksheet* ws, CellRef ref, const Cell& cell, lxw_format* fo
     const char* end = cell.value.data() + cell.value.size();
     auto [stop, ec] = std::from_chars(cell.value.data(), end, number);
     if (ec == std::errc() && stop == end) {
-      check(worksheet_write_number(ws, row, col, number, format), file);
+      check(worksheet_write_number(ws, row, col, number, format), target);
       return true;
     }
   }
-  check(worksheet_write_string(ws, row, col, cell.value.c_str(), format), file);
+  check(worksheet_write_string(ws, row, col, cell.value.c_str(), format), target);
+  if (shared && cell.value.front() != '\0') shared->insert(cell.value.c_str());
   return true;
 }
 
@@ -260,8 +291,7 @@ double written_height(const Sheet& sheet, double height) {
   return dropped ? std::nextafter(height, kMaxRowHeight) : height;
 }
 
-void write_page_setup(lxw_worksheet* ws, const PageSetup& setup,
-                      const std::filesystem::path& file) {
+void write_page_setup(lxw_worksheet* ws, const PageSetup& setup, const SaveTarget& target) {
   worksheet_set_paper(ws, kPaperA4);
   worksheet_set_portrait(ws);
   const PageMargins& m = setup.margins;
@@ -276,14 +306,13 @@ void write_page_setup(lxw_worksheet* ws, const PageSetup& setup,
     check(worksheet_print_area(
               ws, static_cast<lxw_row_t>(area->first_row), static_cast<lxw_col_t>(area->first_col),
               static_cast<lxw_row_t>(area->last_row), static_cast<lxw_col_t>(area->last_col)),
-          file);
+          target);
   }
 }
 
-lxw_worksheet* add_worksheet(lxw_workbook* wb, const std::string& name,
-                             const std::filesystem::path& file) {
+lxw_worksheet* add_worksheet(lxw_workbook* wb, const std::string& name, const SaveTarget& target) {
   lxw_worksheet* ws = workbook_add_worksheet(wb, name.c_str());
-  if (!ws) save_failed(file, "工作表“" + name + "”无法写入");
+  if (!ws) save_failed(target, "工作表“" + name + "”无法写入");
   return ws;
 }
 
@@ -291,14 +320,14 @@ lxw_worksheet* add_worksheet(lxw_workbook* wb, const std::string& name,
 // as soon as the next one starts. Either kind of workbook stores the same. Returns what the
 // sheet's part must hold, to check the file against once it is assembled.
 SheetTally fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& sheet,
-                          const std::filesystem::path& file) {
-  write_page_setup(ws, sheet.page_setup(), file);
+                          SharedTexts* shared, const SaveTarget& target) {
+  write_page_setup(ws, sheet.page_setup(), target);
   worksheet_set_default_row(ws, sheet.default_row_height(), LXW_FALSE);
-  write_columns(ws, sheet, file);
+  write_columns(ws, sheet, target);
   // Without a format a merge writes no cell of its own, so it touches no row.
   for (const Range& m : sheet.merges()) {
     check(worksheet_merge_range(ws, m.first_row, m.first_col, m.last_row, m.last_col, "", nullptr),
-          file);
+          target);
   }
   const auto& heights = sheet.row_heights();
   const auto& cells = sheet.cells();
@@ -313,12 +342,13 @@ SheetTally fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& 
     if (height != heights.end() && height->first == row) {
       check(worksheet_set_row(ws, static_cast<lxw_row_t>(row),
                               written_height(sheet, height->second), nullptr),
-            file);
+            target);
       stored = true;
       ++height;
     }
     for (; cell != cells.end() && cell->first.row == row; ++cell) {
-      if (write_cell(ws, cell->first, cell->second, formats.get(cell->second.style), file)) {
+      if (write_cell(ws, cell->first, cell->second, formats.get(cell->second.style), shared,
+                     target)) {
         ++tally.cells;
         stored = true;
       }
@@ -330,29 +360,33 @@ SheetTally fill_worksheet(lxw_worksheet* ws, FormatCache& formats, const Sheet& 
 
 // workbook_close frees the workbook whatever it returns. A failing file operation inside it
 // leaves its cause in errno; the library's own text is the last resort.
-void close_workbook(WorkbookPtr& wb, const std::filesystem::path& file) {
+void close_workbook(WorkbookPtr& wb, const SaveTarget& target) {
   errno = 0;
   const lxw_error closed = workbook_close(wb.release());
   if (closed != LXW_NO_ERROR) {
-    save_failed(file, known_reason(errno).value_or(lxw_strerror(closed)));
+    save_failed(target, known_reason(errno).value_or(lxw_strerror(closed)));
   }
 }
+
+// Set by tests only (set_assembled_hook).
+std::function<void(const std::filesystem::path&)> assembled_hook;
 
 // The library writes every part through temporary files of its own, in the folder of the file,
 // and neither checks those writes nor keeps their errors, so the assembled file is read back
 // before it may count as saved. At their peak those temporaries hold the rows of every sheet
 // and a copy of one, less than twice the parts: a part cut short while the folder has less room
 // left than that was cut by a full disk.
-void check_whole(const std::filesystem::path& temp, const std::vector<SheetTally>& tallies,
-                 const std::filesystem::path& file) {
-  const XlsxCheck check = check_xlsx(temp, tallies);
+void check_whole(const std::filesystem::path& temp, const WorkbookTally& tally,
+                 const SaveTarget& target) {
+  if (assembled_hook) assembled_hook(temp);
+  const XlsxCheck check = check_xlsx(temp, tally);
   if (check.whole) return;
   struct statvfs room {};
   if (::statvfs(folder_of(temp).c_str(), &room) == 0 &&
       static_cast<std::uintmax_t>(room.f_bavail) * room.f_frsize < 2 * check.part_bytes) {
-    save_failed(file, ENOSPC);
+    save_failed(target, ENOSPC);
   }
-  save_failed(file, "文件未能完整写入");
+  save_failed(target, "文件未能完整写入");
 }
 
 // A sheet's row file of our own in place of the library's. The library writes the rows of a
@@ -361,7 +395,7 @@ void check_whole(const std::filesystem::path& temp, const std::vector<SheetTally
 // the library when it has copied the rows, or by us.
 class RowFile {
  public:
-  RowFile(const std::filesystem::path& folder, const std::filesystem::path& shown)
+  RowFile(const std::filesystem::path& folder, const SaveTarget& shown)
       : fd_(unnamed_file(folder, shown)) {
     static const cookie_io_functions_t kIo{&RowFile::read, &RowFile::write, &RowFile::seek,
                                            &RowFile::close_fd};
@@ -391,7 +425,7 @@ class RowFile {
 
  private:
   // Gone from the folder as soon as it exists, so a killed process leaves nothing behind.
-  static int unnamed_file(const std::filesystem::path& folder, const std::filesystem::path& shown) {
+  static int unnamed_file(const std::filesystem::path& folder, const SaveTarget& shown) {
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
     // Not every file system has unnamed files: a named one, removed at once.
@@ -445,46 +479,76 @@ class RowFile {
   int error_ = 0;
 };
 
+// libxlsxwriter's own temporaries are named "tmp." and ten letters or digits; each is made empty
+// and removed at once (the library works on the open file), so a save killed in between leaves
+// an empty one behind. One made before this save began is no part of it; one of another save
+// still running is removed by that save a moment after it is made, and is not needed by name.
+bool library_leftover(const std::filesystem::directory_entry& entry,
+                      std::filesystem::file_time_type started) {
+  constexpr std::string_view kPrefix = "tmp.";
+  const std::string name = entry.path().filename().native();
+  if (name.size() != kPrefix.size() + 10 || !name.starts_with(kPrefix)) return false;
+  for (char c : std::string_view(name).substr(kPrefix.size())) {
+    if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) {
+      return false;
+    }
+  }
+  std::error_code ec;
+  return entry.symlink_status(ec).type() == std::filesystem::file_type::regular && !ec &&
+         entry.file_size(ec) == 0 && !ec && entry.last_write_time(ec) < started && !ec;
+}
+
 }  // namespace
 
 std::string save_failure(const std::filesystem::path& file, int error) {
-  return "无法保存文件“" + file.string() + "”：" +
-         known_reason(error).value_or(std::strerror(error));
+  return failure_text({file}, reason(error));
 }
 
 void remove_stale_temporaries(const std::filesystem::path& folder) {
+  const auto started = std::filesystem::file_time_type::clock::now();
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     const auto owner = temp_owner(it->path().filename().native());
-    if (owner && !process_alive(*owner)) std::filesystem::remove(it->path(), ec);
+    std::error_code ignored;
+    if ((owner && !process_alive(*owner)) || library_leftover(*it, started)) {
+      std::filesystem::remove(it->path(), ignored);
+    }
   }
 }
 
+void set_assembled_hook(std::function<void(const std::filesystem::path& temp)> hook) {
+  assembled_hook = std::move(hook);
+}
+
 void write_xlsx(const Workbook& workbook, const std::filesystem::path& file) {
+  const SaveTarget target{file};
   remove_stale_temporaries(folder_of(file));
-  TempFile temp(folder_of(file), file);
+  TempFile temp(folder_of(file), target);
   lxw_workbook_options options{};
   // The library's temporaries go where the file goes, so a full disk is told by that folder.
   std::string tmpdir = folder_of(file).string();
   options.tmpdir = tmpdir.data();
   WorkbookPtr wb(workbook_new_opt(temp.path().c_str(), &options));
-  if (!wb) save_failed(file, "无法创建工作簿");
+  if (!wb) save_failed(target, "无法创建工作簿");
   FormatCache formats(wb.get());
-  std::vector<SheetTally> tallies;
+  WorkbookTally tally;
+  SharedTexts texts;
   for (std::size_t i = 0; i < workbook.sheet_count(); ++i) {
     const Sheet& sheet = workbook.sheet(i);
-    lxw_worksheet* ws = add_worksheet(wb.get(), sheet.name(), file);
-    tallies.push_back(fill_worksheet(ws, formats, sheet, file));
+    lxw_worksheet* ws = add_worksheet(wb.get(), sheet.name(), target);
+    tally.sheets.push_back(fill_worksheet(ws, formats, sheet, &texts, target));
     if (i == workbook.active_index()) worksheet_activate(ws);
   }
-  close_workbook(wb, file);
-  check_whole(temp.path(), tallies, file);
+  tally.shared_strings = texts.size();
+  close_workbook(wb, target);
+  check_whole(temp.path(), tally, target);
   temp.commit(file);
 }
 
 struct XlsxStream::State {
-  explicit State(const std::filesystem::path& folder) : folder(folder), tmpdir(folder.string()) {}
+  explicit State(const std::filesystem::path& folder)
+      : folder{folder, true}, tmpdir(folder.string()) {}
   // A workbook never assembled, or whose assembly failed half-way, leaves the row files of the
   // sheets it did not reach open: they are closed here, with the disk space they hold.
   ~State() {
@@ -516,25 +580,26 @@ struct XlsxStream::State {
   }
 
   // Puts a row file of our own under the new sheet in place of the library's, which has not been
-  // written to yet.
+  // written to yet. The library's is closed first, so that a failure to make ours leaves neither
+  // open (the library never closes a row file it has not copied).
   void take_rows(lxw_worksheet* ws) {
-    if (!ws->optimize_tmpfile || ws->file != ws->optimize_tmpfile) {
-      save_failed(folder, "无法创建临时文件");
-    }
-    auto row_file = std::make_unique<RowFile>(folder, folder);
-    std::fclose(ws->optimize_tmpfile);
+    const bool made = ws->optimize_tmpfile && ws->file == ws->optimize_tmpfile;
+    if (ws->optimize_tmpfile) std::fclose(ws->optimize_tmpfile);
+    ws->optimize_tmpfile = ws->file = nullptr;
+    if (!made) save_failed(folder, "无法创建临时文件");
+    auto row_file = std::make_unique<RowFile>(folder.path, folder);
     ws->optimize_tmpfile = ws->file = row_file->stream();
     row_files.push_back(std::move(row_file));
   }
 
-  std::filesystem::path folder;
+  SaveTarget folder;   // named while the sheets are written
   std::string tmpdir;  // the library keeps the pointer
   std::optional<TempFile> temp;
   std::vector<std::unique_ptr<RowFile>> row_files;  // outlive the workbook that writes to them
   WorkbookPtr wb;
   std::optional<FormatCache> formats;
   std::vector<lxw_worksheet*> sheets;
-  std::vector<SheetTally> tallies;               // by place in the workbook
+  WorkbookTally tally;                           // sheets by place in the workbook
   std::map<std::string, std::size_t> unwritten;  // name, place
   bool closed = false;
   bool assembled = false;  // closed, and the file is complete
@@ -543,20 +608,21 @@ struct XlsxStream::State {
 XlsxStream::XlsxStream(const std::filesystem::path& folder, const std::vector<std::string>& names,
                        std::size_t active)
     : state_(std::make_unique<State>(folder)) {
-  if (names.empty()) save_failed(folder, "工作簿中没有工作表");
+  const SaveTarget& target = state_->folder;
+  if (names.empty()) save_failed(target, "工作簿中没有工作表");
   remove_stale_temporaries(folder);
-  state_->temp.emplace(folder, folder);
+  state_->temp.emplace(folder, target);
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
   // The rows wait in files beside the workbook, not in a temporary folder that may live in
   // memory.
   options.tmpdir = state_->tmpdir.data();
   state_->wb.reset(workbook_new_opt(state_->temp->path().c_str(), &options));
-  if (!state_->wb) save_failed(folder, "无法创建工作簿");
+  if (!state_->wb) save_failed(target, "无法创建工作簿");
   state_->formats.emplace(state_->wb.get());
-  state_->tallies.resize(names.size());
+  state_->tally.sheets.resize(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    lxw_worksheet* ws = add_worksheet(state_->wb.get(), names[i], folder);
+    lxw_worksheet* ws = add_worksheet(state_->wb.get(), names[i], target);
     state_->sheets.push_back(ws);
     state_->take_rows(ws);
     if (i == active) worksheet_activate(ws);
@@ -572,24 +638,25 @@ void XlsxStream::write(const Sheet& sheet) {
     save_failed(state_->folder, "工作表“" + sheet.name() + "”无法写入");
   }
   const std::size_t place = it->second;
-  state_->tallies[place] =
-      fill_worksheet(state_->sheets[place], *state_->formats, sheet, state_->folder);
+  state_->tally.sheets[place] =
+      fill_worksheet(state_->sheets[place], *state_->formats, sheet, nullptr, state_->folder);
   state_->unwritten.erase(it);
   // A full disk stops the run at the sheet it struck, not after every page is drawn.
   if (const int error = state_->row_files[place]->flush()) save_failed(state_->folder, error);
 }
 
 void XlsxStream::close(const std::filesystem::path& file) {
+  const SaveTarget target{file};
   if (state_->closed) {
-    if (!state_->assembled) save_failed(file, "工作簿未能写完");
+    if (!state_->assembled) save_failed(target, "工作簿未能写完");
     return;
   }
   state_->close_empty_row_files();
   // The library frees the workbook whatever its close returns.
   state_->closed = true;
-  close_workbook(state_->wb, file);
-  if (const int error = state_->row_file_error()) save_failed(file, error);
-  check_whole(state_->temp->path(), state_->tallies, file);
+  close_workbook(state_->wb, target);
+  if (const int error = state_->row_file_error()) save_failed(target, error);
+  check_whole(state_->temp->path(), state_->tally, target);
   state_->assembled = true;
 }
 

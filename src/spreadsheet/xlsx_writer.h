@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ class Workbook;
 
 // Writes the workbook as .xlsx to exactly this file, atomically (temporary file + rename).
 // Throws Error with the reason; on failure the target is left as it was.
-// Stale temporaries of earlier saves to the same folder (their process has ended: killed or
-// crashed mid-save) are removed first.
+// Stale temporaries of earlier saves to the same folder (see remove_stale_temporaries) are
+// removed first.
 void write_xlsx(const Workbook& workbook, const std::filesystem::path& file);
 
 class Sheet;
@@ -22,8 +23,9 @@ class Sheet;
 // sheet names are fixed up front in workbook order, then each sheet is written once, in any
 // order, and the file appears only on commit. Texts are stored in their cells rather than in a
 // table of shared strings; the workbook reads back the same. Every failure throws Error, a full
-// disk included, as soon as it is seen; a stream that is never committed leaves nothing in the
-// folder. There must be at least one sheet.
+// disk included, as soon as it is seen, naming the folder until close is given the file's
+// name; a stream that is never committed leaves nothing in the folder. There must be at least
+// one sheet.
 class XlsxStream {
  public:
   XlsxStream(const std::filesystem::path& folder, const std::vector<std::string>& names,
@@ -47,8 +49,13 @@ class XlsxStream {
 // The message of a save of `file` that fails with `error` (an errno), in the user's words.
 std::string save_failure(const std::filesystem::path& file, int error);
 
-// Removes the temporaries that saves of ended processes left in the folder; a folder that
-// cannot be listed is left alone.
+// Removes the temporaries that saves killed or crashed half-way left in the folder: ours, once
+// the process named in them has ended, and the empty ones of the writing library older than
+// this call. A folder that cannot be listed is left alone.
 void remove_stale_temporaries(const std::filesystem::path& folder);
+
+// For tests: called with each assembled temporary file just before it is read back, so a test
+// can play a write the library lost without telling. Unset, nothing is called.
+void set_assembled_hook(std::function<void(const std::filesystem::path& temp)> hook);
 
 }  // namespace xingya::sheet

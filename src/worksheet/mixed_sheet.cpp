@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kFirstProblemRow = 2;  // row 3
 
+std::function<void(int page)> page_drawn_hook;
+
 // The measures a sheet of this layout will set, parsed now so a bad one refuses the run before
 // anything is drawn.
 void check_layout(const Options& options) {
@@ -190,9 +192,12 @@ MixedDrawn for_each_mixed_page(const std::vector<std::string>& list, const Optio
     out.last_count = drawn.pages.front().questions.size();
     take(page, drawn.pages.front());
     if (progress) progress->sheet_done();
+    if (page_drawn_hook) page_drawn_hook(page);
   }
   return out;
 }
+
+void set_page_drawn_hook(std::function<void(int page)> hook) { page_drawn_hook = std::move(hook); }
 
 MixedWorkbook build_mixed_workbook(const std::vector<std::string>& list, const Options& options,
                                    problems::Random& random, const ExchangeFiles& files) {

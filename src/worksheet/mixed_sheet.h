@@ -62,6 +62,10 @@ MixedDrawn for_each_mixed_page(const std::vector<std::string>& list, const Optio
                                problems::Random& random, const ExchangeFiles& files,
                                problems::Progress* progress, const PageTaker& take);
 
+// For tests: called on the run's thread once each page is taken and counted, with its number,
+// so a test can ask for a stop at an exact point. Unset, nothing is called.
+void set_page_drawn_hook(std::function<void(int page)> hook);
+
 // The vertical-conversion sheet of a page and its answer sheet: five columns of tall,
 // top-aligned cells from A3, the title in C1 and, on the question sheet, the header row in
 // A2:D2 (right-aligned); the answer sheet has "答 案" in C2. Throws sheet::Error when a layout

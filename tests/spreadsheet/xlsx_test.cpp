@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +17,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <tuple>
 
 #include "../support/file_size_limit.h"
 #include "spreadsheet/error.h"
@@ -270,8 +277,9 @@ TEST_F(XlsxTest, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
   EXPECT_THAT(Workbook::open(dir_ / "book").sheet_names(), ElementsAre("新"));
 }
 
-// A save killed half-way leaves its temporary behind; the next save into the folder removes it,
-// but never the temporary of a save another running process is making.
+// A save killed half-way leaves its temporary behind, and may leave an empty one of the writing
+// library's ("tmp." and ten letters or digits); the next save into the folder removes them, but
+// never the temporary of a save another running process is making, nor any other file.
 TEST_F(XlsxTest, TemporariesOfEndedSavesAreRemovedAndOnlyThose) {
   const pid_t ended = fork();
   ASSERT_GE(ended, 0);
@@ -283,9 +291,83 @@ TEST_F(XlsxTest, TemporariesOfEndedSavesAreRemovedAndOnlyThose) {
        {stale, running, std::string(".book.xlsx.42.tmp"), std::string(".xingya-save-x-42.tmp")}) {
     std::ofstream(dir_ / name) << "x";
   }
+  const auto an_hour = std::chrono::hours(1);
+  const auto old = fs::file_time_type::clock::now() - an_hour;
+  const std::string leftover = "tmp.Ab3dEfGh1Z";
+  // name, contents, modified
+  const std::tuple<std::string, std::string, fs::file_time_type> library[] = {
+      {leftover, "", old},
+      {"tmp.Ab3dEfGh1", "", old},
+      {"tmp.Ab3dEfGh1Zx", "", old},
+      {"tmp.Ab3d-fGh1Z", "", old},
+      {"xtmp.Ab3dEfGh1", "", old},
+      {"tmp.NotEmpty01", "x", old},
+      {"tmp.MadeLater1", "", fs::file_time_type::clock::now() + an_hour},
+  };
+  std::vector<std::string> kept = {".book.xlsx.42.tmp", running,          ".xingya-save-x-42.tmp",
+                                   "book.xlsx",         "tmp.Folder1234", "tmp.Link123456"};
+  for (const auto& [name, contents, modified] : library) {
+    std::ofstream(dir_ / name) << contents;
+    fs::last_write_time(dir_ / name, modified);
+    if (name != leftover) kept.push_back(name);
+  }
+  fs::create_directory(dir_ / "tmp.Folder1234");
+  fs::last_write_time(dir_ / "tmp.Folder1234", old);
+  fs::create_symlink("tmp.Ab3dEfGh1", dir_ / "tmp.Link123456");
   sample().save(dir_ / "book");
-  EXPECT_THAT(files(),
-              ElementsAre(".book.xlsx.42.tmp", running, ".xingya-save-x-42.tmp", "book.xlsx"));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(files(), kept);
+}
+
+}  // namespace
+
+// Every fsync of this test program passes here first: a test may watch a save's syncs and fail
+// them. Returns the errno the sync fails with, or 0 to let it run.
+std::function<int(int fd)> fsync_hook;
+
+}  // namespace xingya::sheet
+
+extern "C" int fsync(int fd) {
+  if (xingya::sheet::fsync_hook) {
+    if (const int error = xingya::sheet::fsync_hook(fd)) {
+      errno = error;
+      return -1;
+    }
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace xingya::sheet {
+namespace {
+
+// The new name is on disk once the save returns: the folder is synced after the rename. A
+// folder that cannot be synced fails nothing, the file being whole under its name by then.
+TEST_F(XlsxTest, TheFolderIsSyncedOnceTheFileHasItsName) {
+  struct stat folder {};
+  ASSERT_EQ(::stat(dir_.c_str(), &folder), 0);
+  for (const bool sync_fails : {false, true}) {
+    SCOPED_TRACE(sync_fails);
+    const fs::path file = dir_ / (sync_fails ? "refused.xlsx" : "synced.xlsx");
+    std::vector<bool> named_when_synced;
+    fsync_hook = [&](int fd) {
+      struct stat st {};
+      if (::fstat(fd, &st) != 0 || st.st_dev != folder.st_dev || st.st_ino != folder.st_ino) {
+        return 0;
+      }
+      named_when_synced.push_back(fs::exists(file));
+      return sync_fails ? EIO : 0;
+    };
+    std::string error;
+    try {
+      write_xlsx(sample(), file);
+    } catch (const Error& e) {
+      error = e.what();
+    }
+    fsync_hook = nullptr;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(named_when_synced, std::vector<bool>{true});
+    EXPECT_EQ(Workbook::open(file).sheet_count(), 2u);
+  }
 }
 
 // The temporary's name is no longer than the longest file name, whatever the title.
@@ -424,6 +506,184 @@ TEST_F(XlsxTest, ASaveCutShortAnywhereIsReportedAndLeavesTheOlderWorkbook) {
     EXPECT_GT(failed, 0);
     EXPECT_GT(saved, 0);
   }
+}
+
+// Rewrites a part of the zip archive `file` through `change`.
+void change_part(const fs::path& file, const std::string& part,
+                 const std::function<void(std::string&)>& change) {
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), 0, &err);
+  ASSERT_NE(z, nullptr);
+  const zip_int64_t index = zip_name_locate(z, part.c_str(), 0);
+  ASSERT_GE(index, 0) << part;
+  zip_stat_t st;
+  ASSERT_EQ(zip_stat_index(z, index, 0, &st), 0);
+  std::string text(st.size, '\0');
+  zip_file_t* f = zip_fopen_index(z, index, 0);
+  ASSERT_EQ(zip_fread(f, text.data(), text.size()), static_cast<zip_int64_t>(text.size()));
+  zip_fclose(f);
+  change(text);
+  void* copy = std::malloc(text.size());
+  std::memcpy(copy, text.data(), text.size());
+  ASSERT_EQ(zip_file_replace(z, index, zip_source_buffer(z, copy, text.size(), 1), 0), 0);
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+// Takes about 4 KB out of the middle of an assembled part, from inside one text to inside a
+// later one, as a write the library lost without telling would, or writes them twice: the part
+// stays well formed.
+enum class Stretch { Lost, Twice };
+std::function<void(const fs::path&)> spoil_stretch(const std::string& part, Stretch how) {
+  return [part, how](const fs::path& file) {
+    change_part(file, part, [&](std::string& text) {
+      const auto inside_text = [&](std::size_t from) {
+        const std::size_t at = text.find("<t>", from);
+        return at == std::string::npos ? text.size() : at + 4;
+      };
+      const std::size_t begin = inside_text(text.size() / 3);
+      const std::size_t end = inside_text(begin + 4096);
+      ASSERT_LT(end, text.size()) << part << " is too short";
+      if (how == Stretch::Lost) {
+        text.erase(begin, end - begin);
+      } else {
+        text.insert(end, text.substr(begin, end - begin));
+      }
+    });
+  };
+}
+
+// Makes the first cell of the first sheet that names a shared string name one past the end of
+// the table, as a write gone wrong unseen could.
+void name_a_missing_string(const fs::path& file) {
+  change_part(file, "xl/worksheets/sheet1.xml", [](std::string& text) {
+    const std::size_t cell = text.find("t=\"s\"><v>");
+    ASSERT_NE(cell, std::string::npos);
+    const std::size_t index = cell + std::string_view("t=\"s\"><v>").size();
+    text.replace(index, text.find('<', index) - index, "1000000");
+  });
+}
+
+// A write that fails at any step of a save, told or not, refuses the save in the user's words:
+// the older workbook stays as it was, no temporary stays behind and no file stays open. Sheets
+// go to a stream one by one and their rows to row files until commit assembles the workbook.
+TEST_F(XlsxTest, AWriteFailingAtAnyStepRefusesTheSave) {
+  const Workbook wb = long_sample();
+  const fs::path target = dir_ / "book.xlsx";
+  const std::string folder_failed = "无法写入文件夹“" + dir_.string() + "”：";
+  const std::string file_failed = "无法保存文件“" + target.string() + "”：";
+  enum class Step { Write, Commit };
+  struct Case {
+    const char* where;
+    bool streamed;
+    Step step;  // where the write fails
+    std::optional<rlim_t> file_size_limit;
+    std::function<void(const fs::path&)> spoil;  // done to the assembled file
+    std::string error;                           // the step that fails and what it says
+  };
+  const Case cases[] = {
+      {"a row file", true, Step::Write, 4096, nullptr, "write: " + folder_failed + "文件太大"},
+      {"an assembled sheet", true, Step::Commit, std::nullopt,
+       spoil_stretch("xl/worksheets/sheet1.xml", Stretch::Lost),
+       "commit: " + file_failed + "文件未能完整写入"},
+      {"the assembled shared strings", false, Step::Commit, std::nullopt,
+       spoil_stretch("xl/sharedStrings.xml", Stretch::Lost),
+       "commit: " + file_failed + "文件未能完整写入"},
+      {"shared strings written twice", false, Step::Commit, std::nullopt,
+       spoil_stretch("xl/sharedStrings.xml", Stretch::Twice),
+       "commit: " + file_failed + "文件未能完整写入"},
+      {"a string named past the shared strings", false, Step::Commit, std::nullopt,
+       name_a_missing_string, "commit: " + file_failed + "文件未能完整写入"},
+      {"during assembly", true, Step::Commit, 0, nullptr, "commit: " + file_failed + "文件太大"},
+  };
+  write_xlsx(sample(), target);
+  const std::string older = bytes_of(target);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const std::size_t descriptors = open_descriptors();
+    if (c.spoil) set_assembled_hook(c.spoil);
+    std::optional<test::FileSizeLimit> cut;
+    const auto fails_here = [&](Step step) {
+      if (step == c.step && c.file_size_limit) cut.emplace(*c.file_size_limit);
+    };
+    std::string error;
+    try {
+      if (c.streamed) {
+        XlsxStream stream(dir_, wb.sheet_names(), wb.active_index());
+        for (std::size_t i = 0; i < wb.sheet_count(); ++i) {
+          fails_here(Step::Write);
+          error = "write: ";
+          stream.write(wb.sheet(i));
+          cut.reset();
+        }
+        fails_here(Step::Commit);
+        error = "commit: ";
+        stream.commit(target);
+      } else {
+        error = "commit: ";
+        write_xlsx(wb, target);
+      }
+      error = "saved";
+    } catch (const Error& e) {
+      error += e.what();
+    }
+    cut.reset();
+    set_assembled_hook(nullptr);
+    EXPECT_EQ(error, c.error);
+    EXPECT_THAT(files(), ElementsAre("book.xlsx"));
+    EXPECT_TRUE(bytes_of(target) == older) << "the older workbook changed";
+    EXPECT_EQ(open_descriptors(), descriptors);
+  }
+}
+
+// While it lives, no more descriptors than those below `limit` can be open. Nothing but the
+// code under test should run meanwhile: the sanitizers need descriptors of their own.
+class DescriptorLimit {
+ public:
+  explicit DescriptorLimit(rlim_t limit) {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit tight = saved_;
+    tight.rlim_cur = limit;
+    setrlimit(RLIMIT_NOFILE, &tight);
+  }
+  ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  DescriptorLimit(const DescriptorLimit&) = delete;
+  DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// A stream that runs out of descriptors at any point while it is made fails in the folder's
+// name and leaves none of its own open.
+TEST_F(XlsxTest, AStreamOutOfDescriptorsLeavesNoneOpen) {
+  const Workbook wb = long_sample();
+  const std::size_t descriptors = open_descriptors();
+  // The lowest descriptors not in use, in order: a limit of free[n] leaves n of them.
+  std::vector<rlim_t> free;
+  for (int fd = 0; free.size() < 20; ++fd) {
+    if (::fcntl(fd, F_GETFD) < 0) free.push_back(static_cast<rlim_t>(fd));
+  }
+  int failed = 0;
+  bool made = false;
+  for (std::size_t spare = 0; !made && spare < free.size(); ++spare) {
+    SCOPED_TRACE(spare);
+    std::string error;
+    try {
+      const DescriptorLimit tight(free[spare]);
+      XlsxStream stream(dir_, wb.sheet_names(), wb.active_index());
+      made = true;
+    } catch (const Error& e) {
+      error = e.what();
+    }
+    if (!made) {
+      ++failed;
+      EXPECT_THAT(error, ::testing::StartsWith("无法写入文件夹“" + dir_.string() + "”："));
+    }
+    EXPECT_EQ(open_descriptors(), descriptors);
+    EXPECT_THAT(files(), ElementsAre());
+  }
+  EXPECT_TRUE(made);
+  EXPECT_GE(failed, 3) << "too few points of failure were reached";
 }
 
 TEST_F(XlsxTest, OpeningWhatIsNoWorkbookRaises) {

@@ -10,11 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <regex>
-#include <thread>
 
 #include "problems/common/range_value.h"
 #include "spreadsheet/xlsx_writer.h"
@@ -453,59 +450,23 @@ TEST_F(MixedSheetTest, TheStreamedWorkbookReadsBackAsTheOneBuiltInMemory) {
   }
 }
 
-// Asks a run to stop once it has counted `sheets` sheets, from a thread of its own. It gives up
-// when the run has ended or after a bounded wait, so a run that never gets there fails its test
-// rather than hanging it.
-class StopAfter {
- public:
-  StopAfter(problems::Progress& progress, int sheets)
-      : thread_([this, &progress, sheets] {
-          const auto deadline = std::chrono::steady_clock::now() +
-                                std::chrono::milliseconds(xingya::test::scaled_ms(60'000));
-          while (!run_ended_ && std::chrono::steady_clock::now() < deadline) {
-            if (progress.done() >= sheets) {
-              progress.request_stop();
-              asked_ = true;
-              return;
-            }
-            std::this_thread::yield();
-          }
-        }) {}
-  ~StopAfter() { run_ended(); }
-  StopAfter(const StopAfter&) = delete;
-  StopAfter& operator=(const StopAfter&) = delete;
-
-  // Once the run has returned: whether the stop was asked.
-  bool run_ended() {
-    run_ended_ = true;
-    if (thread_.joinable()) thread_.join();
-    return asked_;
-  }
-
- private:
-  std::atomic<bool> run_ended_ = false;
-  std::atomic<bool> asked_ = false;
-  std::thread thread_;
-};
-
 // A stop asked while the run draws, or once every sheet is drawn while the file is assembled,
 // leaves the output folder as it was: no workbook, no temporary, no exchange file, no path.
 TEST_F(MixedSheetTest, AStoppedRunLeavesNothingBehind) {
   xingya::test::TempAssetDir assets;  // the placeholder picture: nothing is drawn before the save
-  options.pages = 100;
-  options.per_type_count = 100;
+  options.pages = 3;
   options.answers = true;
   for (const int stop_after : {2, options.pages}) {
     SCOPED_TRACE(stop_after);
     problems::Progress progress;
-    StopAfter watcher(progress, stop_after);
+    set_page_drawn_hook([&](int page) {
+      if (page == stop_after) progress.request_stop();
+    });
     const MixedSave saved = save_mixed_workbook({"super_in10_jia_4", "super_in10_jian_4"}, options,
                                                 random, files, &progress);
-    ASSERT_TRUE(watcher.run_ended()) << saved.saved.error.toStdString();
+    set_page_drawn_hook(nullptr);
     EXPECT_TRUE(saved.stopped);
-    if (stop_after < options.pages) {
-      EXPECT_LT(progress.done(), options.pages);
-    }
+    EXPECT_EQ(progress.done(), stop_after);
     EXPECT_TRUE(saved.saved.path.isEmpty());
     EXPECT_TRUE(saved.saved.error.isEmpty()) << saved.saved.error.toStdString();
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
@@ -549,7 +510,15 @@ TEST_F(MixedSheetTest, ARunThatRunsOutOfRoomSaysSoAndKeepsTheOlderWorkbook) {
       sheet::write_xlsx(older, file);
       continue;
     }
-    EXPECT_TRUE(run.saved.path.isEmpty() || !run.saved.ok());
+    // While the pages are drawn the file has no name yet: a failure names the folder.
+    const QString error = run.saved.error;
+    if (error != QString::fromUtf8(kExchangeWriteError)) {
+      EXPECT_TRUE(error.startsWith(save_failed_text(QStringLiteral("无法写入文件夹“") + out.path() +
+                                                    QStringLiteral("”："))) ||
+                  error.startsWith(save_failed_text(QStringLiteral("无法保存文件“") + target +
+                                                    QStringLiteral(".xlsx”："))))
+          << error.toStdString();
+    }
     EXPECT_TRUE(run.saved.error.startsWith(QStringLiteral("文件保存失败：")) ||
                 run.saved.error == QString::fromUtf8(kExchangeWriteError))
         << run.saved.error.toStdString();
