@@ -4,6 +4,7 @@
 // would print them. Besides the time it reports the pages printed and how long reading the
 // workbook and counting its pages alone takes (read_ms), e.g.
 //   XINGYA_ASSET_DIR=build/系统文件 build/bench/print_bench
+// and of the hostile workbooks of tests/fixtures.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -117,6 +118,23 @@ BENCHMARK(BM_PrintLongMixedWorkbook)
     ->Args({8, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// 开 始 打 印 of the hostile workbooks the tests keep: each is refused (or printed) in a moment
+// and with little memory, however much it claims. Reports the status line's end.
+void BM_PrintHostileWorkbook(benchmark::State& state, const char* name) {
+  QTemporaryDir out;
+  PdfPrinters printers(out.filePath("printed.pdf"));
+  Host host;
+  const QString file = QStringLiteral(XINGYA_FIXTURE_DIR "/") + QString::fromUtf8(name);
+  for (auto _ : state) worksheet::daying(file, host, printers);
+  state.SetLabel(host.last.right(12).toStdString());
+}
+BENCHMARK_CAPTURE(BM_PrintHostileWorkbook, long_strings, "long_strings_on_many_sheets.xlsx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintHostileWorkbook, far_corners, "far_corners_on_many_sheets.xlsx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintHostileWorkbook, one_long_string, "one_long_string_in_many_cells.xlsx")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,9 +38,10 @@ constexpr std::size_t kKeptCells = 250'000;
 constexpr std::size_t kKeptBytes = 64u << 20;
 
 // Columns and rows laid out to count the pages of all the sheets together: each costs a step
-// of the count and a place in the sheet's geometry. The program's own longest workbook lays
-// out some tens of thousands; a sheet whose cells lie far apart lays out a million.
-constexpr std::size_t kMaxLaidOutLines = 2'000'000;
+// of the count and a place in the sheet's geometry. The program's longest workbook (every mixed
+// variant at 100 problems, 100 pages with answers) lays out some three million; a sheet whose
+// cells lie far apart lays out a million alone.
+constexpr std::size_t kMaxLaidOutLines = 8'000'000;
 
 // About what a sheet takes in memory: its texts and a node of bookkeeping per cell, width,
 // height and merge.
