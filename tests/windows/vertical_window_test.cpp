@@ -201,8 +201,12 @@ TEST_P(VerticalWindowFontTest, TheRadiosKeepTheirLabelsWhole) {
     SCOPED_TRACE(radio->text().toStdString());
     EXPECT_EQ(rects[i].y(), 30);
     EXPECT_TRUE(window->rect().contains(rects[i])) << rects[i].right();
-    if (!*GetParam().family) EXPECT_EQ(rects[i].x(), places[i]);
-    if (i > 0) EXPECT_LE(rects[i - 1].x() + rects[i - 1].width(), rects[i].x());
+    if (!*GetParam().family) {
+      EXPECT_EQ(rects[i].x(), places[i]);
+    }
+    if (i > 0) {
+      EXPECT_LE(rects[i - 1].x() + rects[i - 1].width(), rects[i].x());
+    }
   }
 }
 
