@@ -332,6 +332,7 @@ class XlsxLoader {
       ++position;
     });
     if (sheets_.empty()) corrupt();
+    read_before_.assign(sheets_.size(), false);
     read_print_areas(child(root, "definedNames"), by_position);
     auto active = int_attr(child(child(root, "bookViews"), "workbookView"), "activeTab");
     if (active && *active >= 0 && *active < static_cast<long long>(sheets_.size())) {
@@ -354,15 +355,11 @@ class XlsxLoader {
   Workbook load_one(std::size_t index) {
     Workbook wb;
     wb.sheets_.clear();
-    if (read_before_.empty()) read_before_.resize(sheets_.size());
-    if (read_before_.at(index)) {
-      const Spent spent = std::exchange(spent_, {});
-      wb.sheets_.push_back(load_sheet(index));
-      spent_ = spent;
-    } else {
-      wb.sheets_.push_back(load_sheet(index));
-      read_before_[index] = true;
-    }
+    const bool again = read_before_.at(index);
+    const Spent spent = again ? std::exchange(spent_, {}) : Spent{};
+    wb.sheets_.push_back(load_sheet(index));
+    if (again) spent_ = spent;
+    read_before_[index] = true;
     return wb;
   }
 
